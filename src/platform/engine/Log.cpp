@@ -1,0 +1,70 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::vector<std::string> lines;
+  LogLevel echoLevel = LogLevel::Info;
+  bool echo = false;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+// Keeps memory bounded in long sessions; tests clear the log long before this.
+constexpr size_t kMaxCaptured = 20000;
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    case LogLevel::Off: return "off";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  LogState& s = State();
+  if (s.lines.size() >= kMaxCaptured) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCaptured / 2);
+  s.lines.emplace_back(message);
+  if (s.echo && level >= s.echoLevel) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+  }
+}
+
+void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+void Log::SetEcho(bool on) { State().echo = on; }
+
+bool Log::ParseLevel(std::string_view text, LogLevel& out) {
+  for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
+    if (text == LevelName(l)) {
+      out = l;
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+
+bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+size_t Log::Count(std::string_view fragment) {
+  size_t n = 0;
+  for (const auto& line : State().lines)
+    if (line.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+void Log::ClearCaptured() { State().lines.clear(); }
+
+}  // namespace engine
