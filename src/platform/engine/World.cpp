@@ -33,6 +33,8 @@ World::~World() {
     scenes_.pop_back();
   }
   coroutines_.clear();
+  systems_.clear();
+  while (!ownedSystems_.empty()) ownedSystems_.pop_back();
   if (g_current == this) g_current = nullptr;
 }
 

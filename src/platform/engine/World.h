@@ -63,6 +63,17 @@ class World {
 
   void AddSystem(FrameSystem* s);
   void RemoveSystem(FrameSystem* s);
+  // The world's own instance of a system, made on first use and destroyed after
+  // the scenes (so components can still unregister from it while they go).
+  template <class T>
+  T& GetOrCreateSystem() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    ownedSystems_.push_back(std::move(owned));
+    AddSystem(&ref);
+    return ref;
+  }
   template <class T>
   T* FindSystem() const {
     for (FrameSystem* s : systems_)
@@ -132,6 +143,7 @@ class World {
   std::vector<PendingInvoke> invokes_;
 
   std::vector<FrameSystem*> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
 };
 
 // Unity-style shortcuts used throughout the game code.
