@@ -1,1 +1,59 @@
-int main() { return 0; }
+// pawstrike: the game's entry point. It reads the options, opens the saved
+// progress and runs the main scene.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "prefs/PlayerPrefs.h"
+#include "runtime/CommandLine.h"
+#include "runtime/DataFolder.h"
+
+namespace {
+
+// Until the desktop window exists, a plain start runs this many headless frames.
+constexpr int kDefaultHeadlessFrames = 600;
+
+int RunHeadless(int frames) {
+  engine::World world;
+  world.RunFrames(frames);
+  engine::Log::Info("headless run finished after " + std::to_string(frames) + " frames");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const engine::CommandLine cl = engine::CommandLine::Parse(args);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "pawstrike: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage("pawstrike").c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::printf("%s", engine::CommandLine::Usage("pawstrike").c_str());
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("pawstrike %s\n", PAWSTRIKE_VERSION);
+    return 0;
+  }
+  engine::Log::SetEcho(true);
+  engine::Log::SetEchoLevel(cl.logLevel);
+
+  const std::string dataDir = cl.dataDir.empty() ? engine::DataFolder::Default() : cl.dataDir;
+  if (!dataDir.empty() && engine::DataFolder::Ensure(dataDir)) {
+    engine::PlayerPrefs::OpenFile(dataDir + "/prefs.sqlite");
+  } else {
+    engine::PlayerPrefs::OpenInMemory();
+  }
+  std::printf("pawstrike: data folder %s\n", dataDir.empty() ? "(none: progress is not kept)" : dataDir.c_str());
+
+  if (!cl.headless)
+    std::printf("pawstrike: the desktop window is not built yet; running the headless runtime instead\n");
+  const int frames = cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames;
+  const int code = RunHeadless(frames);
+  engine::PlayerPrefs::Close();
+  return code;
+}

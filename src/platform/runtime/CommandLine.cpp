@@ -1,0 +1,62 @@
+#include "runtime/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+bool ParseCount(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine cl;
+  auto needValue = [&](size_t& i, const std::string& opt) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      cl.error = opt + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--frames") {
+      if (const std::string* v = needValue(i, a); v && !ParseCount(*v, cl.frames))
+        cl.error = "--frames takes a whole number of frames, not '" + *v + "'";
+    } else if (a == "--data-dir") {
+      if (const std::string* v = needValue(i, a)) {
+        if (v->empty()) cl.error = "--data-dir needs a folder";
+        else cl.dataDir = *v;
+      }
+    } else if (a == "--log") {
+      if (const std::string* v = needValue(i, a); v && !Log::ParseLevel(*v, cl.logLevel))
+        cl.error = "--log takes debug, info, warning, error or off, not '" + *v + "'";
+    } else {
+      cl.error = "unknown option '" + a + "'";
+    }
+  }
+  return cl;
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+  return "usage: " + program +
+         " [options]\n"
+         "  --help             show this help and exit\n"
+         "  --version          show the version and exit\n"
+         "  --headless         run without a window (fixed 1/60 s frames, no sound)\n"
+         "  --frames N         headless: stop after N frames\n"
+         "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
+         "  --log LEVEL        debug, info, warning, error or off (default info)\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The game's command-line options. Parsing never exits; the caller prints
+// usage for an error and exits 2.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int frames = -1;  // headless: frames to run; -1 until the game quits itself
+  std::string dataDir;  // empty: the user's data folder
+  LogLevel logLevel = LogLevel::Info;
+  std::string error;  // set when the arguments cannot be used
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string Usage(const std::string& program);
+};
+
+}  // namespace engine
