@@ -1,9 +1,12 @@
 // pawstrike: the game's entry point. It reads the options, opens the saved
 // progress and runs the main scene.
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "prefs/PlayerPrefs.h"
@@ -20,6 +23,19 @@ int RunHeadless(int frames) {
   world.RunFrames(frames);
   engine::Log::Info("headless run finished after " + std::to_string(frames) + " frames");
   return 0;
+}
+
+int RunScript(const std::string& path) {
+  std::ifstream script(path);
+  if (!script) {
+    std::fprintf(stderr, "pawstrike: cannot open the script %s\n", path.c_str());
+    return 2;
+  }
+  engine::World world;
+  engine::ScriptDriver driver(std::cout);
+  const int code = driver.Run(script, path);
+  if (code != 0) std::fprintf(stderr, "pawstrike: %s\n", driver.lastError().c_str());
+  return code;
 }
 
 }  // namespace
@@ -48,12 +64,16 @@ int main(int argc, char** argv) {
   } else {
     engine::PlayerPrefs::OpenInMemory();
   }
-  std::printf("pawstrike: data folder %s\n", dataDir.empty() ? "(none: progress is not kept)" : dataDir.c_str());
+  std::fprintf(stderr, "pawstrike: data folder %s\n", dataDir.empty() ? "(none: progress is not kept)" : dataDir.c_str());
 
-  if (!cl.headless)
-    std::printf("pawstrike: the desktop window is not built yet; running the headless runtime instead\n");
-  const int frames = cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames;
-  const int code = RunHeadless(frames);
+  int code = 0;
+  if (!cl.script.empty()) {
+    code = RunScript(cl.script);
+  } else {
+    if (!cl.headless)
+      std::fprintf(stderr, "pawstrike: the desktop window is not built yet; running the headless runtime instead\n");
+    code = RunHeadless(cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames);
+  }
   engine::PlayerPrefs::Close();
   return code;
 }

@@ -38,6 +38,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (v->empty()) cl.error = "--data-dir needs a folder";
         else cl.dataDir = *v;
       }
+    } else if (a == "--script") {
+      if (const std::string* v = needValue(i, a)) cl.script = *v;
     } else if (a == "--log") {
       if (const std::string* v = needValue(i, a); v && !Log::ParseLevel(*v, cl.logLevel))
         cl.error = "--log takes debug, info, warning, error or off, not '" + *v + "'";
@@ -56,6 +58,7 @@ std::string CommandLine::Usage(const std::string& program) {
          "  --headless         run without a window (fixed 1/60 s frames, no sound)\n"
          "  --frames N         headless: stop after N frames\n"
          "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
+         "  --script FILE      run an automation script (JSON lines), then exit\n"
          "  --log LEVEL        debug, info, warning, error or off (default info)\n";
 }
 

@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   int frames = -1;  // headless: frames to run; -1 until the game quits itself
   std::string dataDir;  // empty: the user's data folder
+  std::string script;   // automation script to run (JSON lines)
   LogLevel logLevel = LogLevel::Info;
   std::string error;  // set when the arguments cannot be used
 

@@ -1,0 +1,205 @@
+#include "driver/ScriptDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+bool RequireNumber(const Json& args, const char* key, double& out, std::string& error) {
+  auto it = args.find(key);
+  if (it == args.end() || !it->is_number()) {
+    error = std::string("needs a number \"") + key + "\"";
+    return false;
+  }
+  out = it->get<double>();
+  return true;
+}
+
+bool RequireString(const Json& args, const char* key, std::string& out, std::string& error) {
+  auto it = args.find(key);
+  if (it == args.end() || !it->is_string()) {
+    error = std::string("needs a text \"") + key + "\"";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+std::string Show(const Json& v) { return v.dump(); }
+
+}  // namespace
+
+std::string CheckExpectation(const Json& actual, const Json& line) {
+  if (auto it = line.find("equals"); it != line.end()) {
+    const bool same = (actual.is_number() && it->is_number()) ? actual.get<double>() == it->get<double>() : actual == *it;
+    if (!same) return "expected " + Show(*it) + ", got " + Show(actual);
+  }
+  if (auto it = line.find("notEquals"); it != line.end() && actual == *it)
+    return "expected anything but " + Show(*it);
+  if (auto it = line.find("contains"); it != line.end()) {
+    if (!it->is_string()) return "\"contains\" takes a text";
+    const std::string needle = it->get<std::string>();
+    bool found = false;
+    if (actual.is_string()) found = actual.get<std::string>().find(needle) != std::string::npos;
+    if (actual.is_array())
+      for (const Json& e : actual) found = found || (e.is_string() && e.get<std::string>().find(needle) != std::string::npos);
+    if (!found) return "expected to contain " + Show(*it) + ", got " + Show(actual);
+  }
+  const bool numeric = actual.is_number();
+  if (auto it = line.find("atLeast"); it != line.end()) {
+    if (!numeric || !it->is_number() || actual.get<double>() < it->get<double>())
+      return "expected at least " + Show(*it) + ", got " + Show(actual);
+  }
+  if (auto it = line.find("atMost"); it != line.end()) {
+    if (!numeric || !it->is_number() || actual.get<double>() > it->get<double>())
+      return "expected at most " + Show(*it) + ", got " + Show(actual);
+  }
+  if (auto it = line.find("near"); it != line.end()) {
+    const double tol = line.value("tolerance", 1e-3);
+    if (!numeric || !it->is_number() || std::fabs(actual.get<double>() - it->get<double>()) > tol)
+      return "expected " + Show(*it) + " within " + std::to_string(tol) + ", got " + Show(actual);
+  }
+  return {};
+}
+
+ScriptDriver::ScriptDriver(std::ostream& out) : out_(out) { RegisterBuiltins(); }
+
+void ScriptDriver::RegisterQuery(std::string what, Query query) { queries_[std::move(what)] = std::move(query); }
+void ScriptDriver::RegisterAction(std::string cmd, Action action) { actions_[std::move(cmd)] = std::move(action); }
+
+void ScriptDriver::RegisterBuiltins() {
+  RegisterAction("frames", [](const Json& a, std::string& e) {
+    double n = 0;
+    if (!RequireNumber(a, "n", n, e)) return false;
+    if (n < 0 || n > 1e7) return e = "frame count out of range", false;
+    World::Current().RunFrames(static_cast<int>(n));
+    return true;
+  });
+  // Real seconds of 1/60 s frames: it ends even while the game is paused.
+  RegisterAction("seconds", [](const Json& a, std::string& e) {
+    double s = 0;
+    if (!RequireNumber(a, "s", s, e)) return false;
+    if (s < 0 || s > 36000) return e = "seconds out of range", false;
+    World::Current().RunSeconds(s);
+    return true;
+  });
+  RegisterAction("seed", [](const Json& a, std::string& e) {
+    double v = 0;
+    if (!RequireNumber(a, "value", v, e)) return false;
+    Random::InitState(static_cast<uint32_t>(static_cast<long long>(v)));
+    return true;
+  });
+  RegisterAction("clearLog", [](const Json&, std::string&) {
+    Log::ClearCaptured();
+    return true;
+  });
+  RegisterQuery("log", [](const Json&, Json& v, std::string&) {
+    v = Log::Lines();
+    return true;
+  });
+  RegisterQuery("pref", [](const Json& a, Json& v, std::string& e) {
+    std::string key;
+    if (!RequireString(a, "key", key, e)) return false;
+    if (!PlayerPrefs::HasKey(key)) {
+      v = nullptr;
+    } else {
+      const std::string type = a.value("type", "int");
+      if (type == "string") v = PlayerPrefs::GetString(key);
+      else v = PlayerPrefs::GetInt(key);
+    }
+    return true;
+  });
+  RegisterQuery("timeScale", [](const Json&, Json& v, std::string&) {
+    v = Time::timeScale();
+    return true;
+  });
+  RegisterQuery("time", [](const Json&, Json& v, std::string&) {
+    v = Time::time();
+    return true;
+  });
+  RegisterQuery("frame", [](const Json&, Json& v, std::string&) {
+    v = Time::frameCount();
+    return true;
+  });
+}
+
+bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
+  std::string what;
+  if (!RequireString(line, "what", what, error)) return false;
+  auto it = queries_.find(what);
+  if (it == queries_.end()) {
+    error = "nothing to read called \"" + what + "\"";
+    return false;
+  }
+  return it->second(line, value, error);
+}
+
+bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
+  Json value;
+  if (!Read(line, value, error)) return false;
+  result["value"] = value;
+  error = CheckExpectation(value, line);
+  return error.empty();
+}
+
+bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) {
+  std::string cmd;
+  if (!RequireString(line, "cmd", cmd, error)) return false;
+  result["cmd"] = cmd;
+  if (cmd == "read") {
+    Json value;
+    if (!Read(line, value, error)) return false;
+    result["value"] = value;
+    return true;
+  }
+  if (cmd == "assert") return Assert(line, result, error);
+  auto it = actions_.find(cmd);
+  if (it == actions_.end()) {
+    error = "unknown command \"" + cmd + "\"";
+    return false;
+  }
+  return it->second(line, error);
+}
+
+bool ScriptDriver::RunLine(std::string_view text, int lineNumber) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos || text[first] == '#') return true;
+  Json result{{"line", lineNumber}};
+  std::string error;
+  const Json line = Json::parse(text, nullptr, false);
+  bool ok = false;
+  if (line.is_discarded() || !line.is_object()) error = "not a JSON object";
+  else ok = Dispatch(line, result, error);
+  result["ok"] = ok;
+  if (!ok) result["error"] = error;
+  out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  out_.flush();
+  if (!ok) lastError_ = "line " + std::to_string(lineNumber) + ": " + error;
+  return ok;
+}
+
+int ScriptDriver::Run(std::istream& script, std::string_view scriptName) {
+  std::string text;
+  int number = 0;
+  while (std::getline(script, text)) {
+    ++number;
+    if (!RunLine(text, number)) {
+      lastError_ = std::string(scriptName) + ":" + lastError_.substr(5);
+      Log::Error("script stopped at " + lastError_);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// The automation driver's line handling and assertions.
+#include "driver/ScriptDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Time.h"
+#include "prefs/PlayerPrefs.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+using Json = nlohmann::json;
+
+namespace {
+
+class ScriptDriverTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    PlayerPrefs::OpenInMemory();
+  }
+  int RunScript(const std::string& text) {
+    std::istringstream in(text);
+    return driver.Run(in, "t.jsonl");
+  }
+  std::vector<Json> Results() const {
+    std::vector<Json> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(Json::parse(l));
+    return lines;
+  }
+  std::ostringstream out;
+  ScriptDriver driver{out};
+};
+
+TEST_F(ScriptDriverTest, RunsFramesReadsAndAssertsOneResultPerLine) {
+  PlayerPrefs::SetInt("coinNum", 10000);
+  const int code = RunScript(
+      "# a comment\n"
+      "{\"cmd\":\"frames\",\"n\":30}\n"
+      "\n"
+      "{\"cmd\":\"assert\",\"what\":\"frame\",\"equals\":30}\n"
+      "{\"cmd\":\"read\",\"what\":\"pref\",\"key\":\"coinNum\"}\n"
+      "{\"cmd\":\"assert\",\"what\":\"time\",\"near\":0.5,\"tolerance\":0.001}\n");
+  EXPECT_EQ(code, 0);
+  const auto results = Results();
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[0]["line"], 2);
+  EXPECT_EQ(results[2]["value"], 10000);
+  for (const Json& r : results) EXPECT_TRUE(r["ok"].get<bool>()) << r.dump();
+}
+
+TEST_F(ScriptDriverTest, FirstFailureStopsTheRunAndNamesTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{\"cmd\":\"frames\",\"n\":1}\n{\"cmd\":\"assert\",\"what\":\"frame\",\"equals\":5}\n{\"cmd\":\"frames\",\"n\":1}\n",
+       "t.jsonl:2: expected 5, got 1"},
+      {"not json\n", "t.jsonl:1: not a JSON object"},
+      {"{\"cmd\":\"fly\"}\n", "t.jsonl:1: unknown command \"fly\""},
+      {"{\"cmd\":\"frames\"}\n", "t.jsonl:1: needs a number \"n\""},
+      {"{\"cmd\":\"read\",\"what\":\"weather\"}\n", "t.jsonl:1: nothing to read called \"weather\""},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    EXPECT_EQ(RunScript(c.script), 1) << c.script;
+    EXPECT_EQ(driver.lastError(), c.error);
+    EXPECT_FALSE(Results().back()["ok"].get<bool>());
+  }
+  EXPECT_EQ(Time::frameCount(), 1) << "nothing after the failed line ran";
+}
+
+TEST(ScriptExpectationTest, Operators) {
+  struct Case {
+    Json actual;
+    const char* line;
+    bool holds;
+  };
+  const Case cases[] = {
+      {5, R"({"equals":5})", true},           {5, R"({"equals":5.0})", true},
+      {"abc", R"({"equals":"abc"})", true},   {"abc", R"({"notEquals":"abc"})", false},
+      {"背包已满", R"({"contains":"已满"})", true}, {Json::array({"x", "a 金钱不足！"}), R"({"contains":"金钱不足"})", true},
+      {3, R"({"atLeast":3,"atMost":4})", true}, {2, R"({"atLeast":3})", false},
+      {"3", R"({"atLeast":1})", false},       {0.5, R"({"near":0.52,"tolerance":0.05})", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckExpectation(c.actual, Json::parse(c.line)).empty(), c.holds) << c.actual << " " << c.line;
+}
+
+}  // namespace
