@@ -1,0 +1,122 @@
+#include "resources/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "resources/PngInfo.h"
+#include "resources/ResourcePath.h"
+
+namespace engine {
+namespace {
+
+struct ResourceState {
+  std::filesystem::path rootOverride;
+  // A null entry is a picture already reported missing.
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<const Resources::TemplateFactory>, std::less<>> templates;
+};
+
+ResourceState& State() {
+  static ResourceState state;
+  return state;
+}
+
+std::filesystem::path FromUtf8(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// Ends a template build even when the factory throws, so the world is not left
+// holding back every later Awake.
+struct BuildScope {
+  World& world;
+  explicit BuildScope(World& w) : world(w) { world.BeginBuild(); }
+  ~BuildScope() { world.EndBuild(); }
+};
+
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+  if (!State().rootOverride.empty()) return State().rootOverride;
+  if (const char* env = std::getenv("PAWSTRIKE_ASSETS"); env && *env) return env;
+  return PAWSTRIKE_SOURCE_ASSETS;
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  State().rootOverride = std::move(root);
+  State().sprites.clear();
+}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view path, std::string_view extension,
+                                                       std::string_view what) {
+  if (const char* fault = ResourcePath::Fault(path)) {
+    Log::Error("Resources: refused " + std::string(what) + " path \"" + ResourcePath::Printable(path) + "\": " +
+               fault);
+    return std::nullopt;
+  }
+  // The usual form names no extension; a path that already has one (".tmj")
+  // is taken as it stands when no file with the extension added exists.
+  std::filesystem::path withExtension = Root() / FromUtf8(std::string(path) + std::string(extension));
+  if (std::error_code ec; std::filesystem::exists(withExtension, ec)) return withExtension;
+  return Root() / FromUtf8(path);
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  const auto file = Locate(path, ".json", "data");
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    Log::Error("Resources: no data file " + file->string());
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    Log::Error("Resources: " + file->string() + " is not valid JSON: " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+  auto& cache = State().sprites;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::shared_ptr<const Sprite> sprite;
+  if (const auto file = Locate(path, ".png", "picture")) {
+    std::string fault;
+    if (std::error_code ec; !std::filesystem::is_regular_file(*file, ec)) {
+      Log::Warning("Resources: no picture \"" + ResourcePath::Printable(path) + "\" in " + Root().string());
+    } else if (const auto size = PngInfo::ReadSize(*file, fault)) {
+      sprite = std::make_shared<const Sprite>(Sprite{std::string(path), file->string(), size->width, size->height, {}});
+    } else {
+      Log::Error("Resources: picture " + file->string() + " " + fault);
+    }
+  }
+  cache.emplace(std::string(path), sprite);
+  return sprite;
+}
+
+void Resources::UnloadUnusedAssets() {
+  std::erase_if(State().sprites, [](const auto& entry) { return !entry.second || entry.second.use_count() == 1; });
+}
+
+void Resources::RegisterTemplate(std::string path, TemplateFactory factory) {
+  State().templates.insert_or_assign(std::move(path), std::make_shared<const TemplateFactory>(std::move(factory)));
+}
+
+bool Resources::HasTemplate(std::string_view path) { return State().templates.contains(path); }
+
+GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
+  const auto it = State().templates.find(path);
+  if (it == State().templates.end()) {
+    Log::Error("Resources: no template \"" + ResourcePath::Printable(path) + "\"");
+    return nullptr;
+  }
+  // Held here so that a factory that registers templates cannot free itself.
+  const std::shared_ptr<const TemplateFactory> factory = it->second;
+  BuildScope scope(World::Current());
+  return (*factory)(parent);
+}
+
+}  // namespace engine

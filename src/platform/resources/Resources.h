@@ -1,0 +1,50 @@
+#pragma once
+// Data, pictures and templates by resource path below the assets folder
+// ("Data/ItemDataDic", "物品Icon/101", "Prefabs/GameCore/Enemy"). Paths come
+// from data, so every one that could leave the assets folder is refused.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "resources/Sprite.h"
+
+namespace engine {
+
+class GameObject;
+
+class Resources {
+ public:
+  // Builds one object (with its children and components) under parent.
+  using TemplateFactory = std::function<GameObject*(GameObject* parent)>;
+
+  // PAWSTRIKE_ASSETS when set, else the source tree's assets folder, unless
+  // SetRoot chose another; an empty path goes back to that default.
+  static std::filesystem::path Root();
+  static void SetRoot(std::filesystem::path root);
+
+  // "Data/ItemDataDic" reads Data/ItemDataDic.json; a path with its own
+  // extension (".json", ".tmj") is read as it stands. Nothing on any fault.
+  static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  // The PNG at path (".png" optional), cached by path. A missing or unreadable
+  // picture yields none, with one log line per path.
+  static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+  // Forgets cached sprites that nothing else holds, and every cached miss.
+  static void UnloadUnusedAssets();
+
+  // A second registration under the same path replaces the first.
+  static void RegisterTemplate(std::string path, TemplateFactory factory);
+  static bool HasTemplate(std::string_view path);
+  // Builds the template as one unit: Awake runs once the whole object exists.
+  static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+
+ private:
+  static std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view extension,
+                                                     std::string_view what);
+};
+
+}  // namespace engine
