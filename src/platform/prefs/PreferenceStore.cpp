@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "prefs/PrefsCache.h"
+#include "prefs/PrefsCheckpointer.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,11 @@ namespace fs = std::filesystem;
 
 // Long enough to wait out another instance's save, short enough not to hang start-up.
 constexpr int kBusyTimeoutMs = 1000;
+// Log pages that trigger a checkpoint: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+// Saves in a burst can outrun the checkpointer's thread and the log would grow without
+// end; past this size the commit checkpoints by itself, as SQLite would.
+constexpr int kInlineCheckpointPages = 4 * kCheckpointPages;
 
 struct Finalize {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -120,6 +126,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path, 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {}
 
 PreferenceStore::~PreferenceStore() {
+  checkpointer_.reset();
   statements_.reset();
   sqlite3_close(db_);
 }
@@ -132,9 +139,11 @@ PreferenceStore::Outcome PreferenceStore::Attach(PrefsCache& cache) {
   if (rc == SQLITE_OK) rc = Load(cache);
   if (rc == SQLITE_OK) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    StartCheckpoints();
     return Outcome::Ready;
   }
   if (error_.empty()) error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  if (db_ && sqlite3_system_errno(db_) != 0) error_ += ": " + std::generic_category().message(sqlite3_system_errno(db_));
   return IsCorrupt(rc) ? Outcome::Corrupt : Outcome::Unusable;
 }
 
@@ -210,6 +219,26 @@ int PreferenceStore::Load(PrefsCache& cache) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Replaces SQLite's automatic checkpoint, which would run inside the commit that crosses
+// the threshold, with one on the checkpointer's thread.
+void PreferenceStore::StartCheckpoints() {
+  try {
+    checkpointer_ = std::make_unique<PrefsCheckpointer>(path_);
+  } catch (const std::system_error& e) {
+    Log::Warning("Preferences file " + Quoted(path_) + ": checkpoints run on the main thread (" + e.what() + ")");
+  }
+  sqlite3_wal_hook(db_, &PreferenceStore::AfterCommit, this);
+}
+
+int PreferenceStore::AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  const auto* store = static_cast<PreferenceStore*>(self);
+  if (pages >= kInlineCheckpointPages || !store->checkpointer_ || !store->checkpointer_->Request()) {
+    sqlite3_wal_checkpoint(db, name);
+  }
+  return SQLITE_OK;
+}
+
 int PreferenceStore::QueryText(const char* sql, std::string& text) {
   sqlite3_stmt* raw = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
@@ -277,7 +306,7 @@ bool PreferenceStore::Step(sqlite3_stmt* statement, const char* action, std::str
   }
   std::string message = "Preferences file " + Quoted(path_) + ": could not " + action;
   if (!key.empty()) message += " " + Quoted(key);
-  message += std::string(" (") + sqlite3_errmsg(db_) + "); the value is kept in memory only";
+  message += std::string(" (") + sqlite3_errmsg(db_) + ")";
   sqlite3_reset(statement);
   Log::Error(message);
   return false;

@@ -11,6 +11,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PrefsCache;
+class PrefsCheckpointer;
 
 class PreferenceStore {
  public:
@@ -44,6 +45,8 @@ class PreferenceStore {
   int Configure();
   int Prepare();
   int Load(PrefsCache& cache);
+  void StartCheckpoints();
+  static int AfterCommit(void* self, sqlite3* db, const char* name, int pages);
   int QueryText(const char* sql, std::string& text);
   int Exec(const char* sql);
   bool Step(sqlite3_stmt* statement, const char* action, std::string_view key = {});
@@ -53,6 +56,7 @@ class PreferenceStore {
   std::string error_;  // why Attach failed
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
+  std::unique_ptr<PrefsCheckpointer> checkpointer_;  // null: checkpoints run inline
   int depth_ = 0;
   bool lostTransaction_ = false;  // SQLite dropped the open transaction after an error
 };
