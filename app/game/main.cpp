@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MainScene.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "prefs/PlayerPrefs.h"
+#include "resources/Resources.h"
 #include "runtime/CommandLine.h"
 #include "runtime/DataFolder.h"
 
@@ -18,8 +20,17 @@ namespace {
 // Until the desktop window exists, a plain start runs this many headless frames.
 constexpr int kDefaultHeadlessFrames = 600;
 
+// Builds the main scene; false (with the message printed) when start-up must stop.
+bool StartMainScene() {
+  const std::string fault = MainScene::Build();
+  if (fault.empty()) return true;
+  std::fprintf(stderr, "pawstrike: cannot start: %s\n", fault.c_str());
+  return false;
+}
+
 int RunHeadless(int frames) {
   engine::World world;
+  if (!StartMainScene()) return 1;
   world.RunFrames(frames);
   engine::Log::Info("headless run finished after " + std::to_string(frames) + " frames");
   return 0;
@@ -32,6 +43,7 @@ int RunScript(const std::string& path) {
     return 2;
   }
   engine::World world;
+  if (!StartMainScene()) return 1;
   engine::ScriptDriver driver(std::cout);
   const int code = driver.Run(script, path);
   if (code != 0) std::fprintf(stderr, "pawstrike: %s\n", driver.lastError().c_str());
@@ -65,6 +77,7 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::OpenInMemory();
   }
   std::fprintf(stderr, "pawstrike: data folder %s\n", dataDir.empty() ? "(none: progress is not kept)" : dataDir.c_str());
+  std::fprintf(stderr, "pawstrike: assets folder %s\n", engine::Resources::Root().string().c_str());
 
   int code = 0;
   if (!cl.script.empty()) {

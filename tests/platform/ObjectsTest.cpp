@@ -218,3 +218,22 @@ TEST_F(ObjectsTest, ReparentUnderInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectsTest, AnObjectDestroyedInAwakeNeverStarts) {
+  struct Quitter : Component {
+    void Awake() override { Destroy(&gameObject()); }
+  };
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent);
+  world().BeginBuild();
+  parent->AddComponent<Quitter>();
+  child->AddComponent<Probe>("c");
+  world().EndBuild();
+  Frames(2);
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "c.Start"), 0);
+  EXPECT_EQ(g_events.back(), "c.OnDestroy");
+}
+
+}  // namespace

@@ -65,10 +65,19 @@ void World::RunSeconds(double seconds, float unscaledDt) {
   while (Time::unscaledTime() < end) Frame(unscaledDt);
 }
 
+namespace {
+// An object already doomed (itself or through a parent) never starts.
+bool InDoomedTree(const GameObject& g) {
+  for (const GameObject* p = &g; p; p = p->parent())
+    if (p->IsDestroying()) return true;
+  return false;
+}
+}  // namespace
+
 void World::StartPending() {
   for (size_t i = 0, n = registry_.size(); i < n; ++i) {
     Component* c = registry_[i];
-    if (c && c->live_ && !c->started_ && !c->destroying_) {
+    if (c && c->live_ && !c->started_ && !c->destroying_ && !InDoomedTree(*c->gameObject_)) {
       c->started_ = true;
       c->Start();
     }

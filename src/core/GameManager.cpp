@@ -1,0 +1,205 @@
+#include "core/GameManager.h"
+
+#include <string>
+
+#include "core/SafeMath.h"
+#include "core/ToolsManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "host/HostBridge.h"
+#include "items/ItemDicManager.h"
+#include "prefs/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+
+// Display names of the player skins, in enum order.
+constexpr std::pair<PlayerSkin, const char*> kSkinNames[] = {
+    {PlayerSkin::修狗, "修狗"},           {PlayerSkin::公主狗, "境域双华-薇莉丝"},
+    {PlayerSkin::机甲狗, "飓风飞鹰"},     {PlayerSkin::坤狗, "我家鸽鸽"},
+    {PlayerSkin::路障狗, "路障修狗"},     {PlayerSkin::绷带狗, "木乃伊-冥河战士"},
+    {PlayerSkin::火焰绷带狗, "木乃伊-烈焰古神"}, {PlayerSkin::感染狗, "沙丘王者-萨洛克"},
+    {PlayerSkin::小女孩狗, "兔兔小魔女"}, {PlayerSkin::僵尸狗, "沙丘领主"},
+    {PlayerSkin::初号机狗, "觉醒初机号"}, {PlayerSkin::武士狗, "浪人"},
+};
+
+constexpr int kCardPrices[kCardTypeCount] = {5, 5, 10, 10, 20, 20, 30, 30, 50, 50};
+
+// A timed step that waits and then runs one action.
+engine::Co AfterDelay(float seconds, std::function<void()> action) {
+  co_await engine::WaitForSeconds(seconds);
+  action();
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  if (instance && instance != this) {
+    engine::Log::Error("双重单例");
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  if (!playerData) {
+    ownPlayerData = std::make_unique<PlayerDataCreater>();
+    playerData = ownPlayerData.get();
+  }
+  coinNum = PlayerPrefs::GetInt("coinNum", 0);
+  sliverCoinNum = PlayerPrefs::GetInt("sliverCoinNum", 0);
+  HGBulletNum = PlayerPrefs::GetInt("HGBulletNum", 0);
+  ARBulletNum = PlayerPrefs::GetInt("ARBulletNum", 0);
+  SMGBulletNum = PlayerPrefs::GetInt("SMGBulletNum", 0);
+  SGBulletNum = PlayerPrefs::GetInt("SGBulletNum", 0);
+  RFBulletNum = PlayerPrefs::GetInt("RFBulletNum", 0);
+  allSkin.clear();
+  for (int s = 0; s < kPlayerSkinCount; ++s) allSkin.push_back(static_cast<PlayerSkin>(s));
+  InitSkinNameDic();
+  allCardType.clear();
+  for (int c = 0; c < kCardTypeCount; ++c) {
+    const auto t = static_cast<CardType>(c);
+    if (t != CardType::金鸡报喜 && t != CardType::大金龙 && t != CardType::超级六) allCardType.push_back(t);
+  }
+  SetCardPriceDic();
+  SetHistoryMaxSocre(PlayerPrefs::GetInt("historyMaxSocre", 100));
+  ConnectSkinChoice();
+}
+
+void GameManager::Start() {
+  SetVoiceSwtich(PlayerPrefs::GetInt("voiceSwtich", 1) == 1);
+  SetSoundSwtich(PlayerPrefs::GetInt("soundSwtich", 1) == 1);
+  InitEqui();
+  ChangeCoin(0);
+  ChangeSliverCoin(0);
+  SetVoiceSwtich(VoiceSwtich);
+  SetSoundSwtich(SoundSwtich);
+}
+
+void GameManager::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  if (ItemDicManager::instance) ItemDicManager::instance->gunSkinChoice = nullptr;
+}
+
+void GameManager::ConnectSkinChoice() {
+  if (!ItemDicManager::instance) return;
+  ItemDicManager::instance->gunSkinChoice = [this](int gunIndex) {
+    const GunSkinDataBase* r = playerData->gunSkinData.Find(gunIndex);
+    return r ? r->nowChooseSkin : 0;
+  };
+}
+
+// ---- properties ----
+
+void GameManager::SetVoiceSwtich(bool on) {
+  VoiceSwtich = on;
+  PlayerPrefs::SetInt("voiceSwtich", on ? 1 : 0);
+}
+
+void GameManager::SetSoundSwtich(bool on) {
+  SoundSwtich = on;
+  PlayerPrefs::SetInt("soundSwtich", on ? 1 : 0);
+}
+
+void GameManager::SetHistoryMaxSocre(int value) {
+  HistoryMaxSocre = value;
+  PlayerPrefs::SetInt("historyMaxSocre", value);
+}
+
+void GameManager::SetLuckyBuff(bool on) { LuckyBuff = on; }
+
+PlayerSkin GameManager::nowSkin() const {
+  return static_cast<PlayerSkin>(playerData->playerskinData.playerSkinChooseData);
+}
+
+void GameManager::SetNowSkin(PlayerSkin skin) {
+  playerData->playerskinData.playerSkinChooseData = static_cast<int>(skin);
+  SavePlayerSkinData();
+}
+
+void GameManager::SetSchoolMapLevel(int value) { SchoolMapLevel = value; }
+
+// ---- operations ----
+
+void GameManager::ChangeCoin(int num) {
+  const int next = SaturatingAdd(coinNum, num);
+  if (next != static_cast<long long>(coinNum) + num) engine::Log::Warning("coinNum stops at the end of its range");
+  coinNum = next;
+}
+
+void GameManager::ChangeSliverCoin(int num) {
+  const int next = SaturatingAdd(sliverCoinNum, num);
+  if (next != static_cast<long long>(sliverCoinNum) + num)
+    engine::Log::Warning("sliverCoinNum stops at the end of its range");
+  sliverCoinNum = next;
+}
+
+void GameManager::ChangeBulletNum(int num, BulletType bulletType) {
+  int* stock = nullptr;
+  switch (bulletType) {
+    case BulletType::手枪子弹: stock = &HGBulletNum; break;
+    case BulletType::霰弹枪子弹: stock = &SGBulletNum; break;
+    case BulletType::七点六二子弹: stock = &ARBulletNum; break;
+    case BulletType::狙击枪子弹: stock = &RFBulletNum; break;
+    case BulletType::五点五六子弹: stock = &SMGBulletNum; break;
+    default: break;
+  }
+  if (!stock) {
+    engine::Log::Error("类型错误");
+    return;
+  }
+  *stock = SaturatingAdd(*stock, num);
+}
+
+int GameManager::BulletNum(BulletType bulletType) const {
+  switch (bulletType) {
+    case BulletType::手枪子弹: return HGBulletNum;
+    case BulletType::霰弹枪子弹: return SGBulletNum;
+    case BulletType::七点六二子弹: return ARBulletNum;
+    case BulletType::狙击枪子弹: return RFBulletNum;
+    case BulletType::五点五六子弹: return SMGBulletNum;
+    default: return 0;
+  }
+}
+
+void GameManager::CheckMaxScore(int newScore) {
+  if (newScore > HistoryMaxSocre) SetHistoryMaxSocre(newScore);
+}
+
+void GameManager::LagDesObj(engine::GameObject* obj, float lagTime) {
+  engine::Ref<engine::GameObject> target(obj);
+  StartCoroutine(AfterDelay(lagTime, [target] {
+    if (engine::GameObject* g = target.Get()) engine::Destroy(g);
+  }));
+}
+
+void GameManager::LagFunction(std::function<void()> action, float lagTime) {
+  StartCoroutine(AfterDelay(lagTime, std::move(action)));
+}
+
+std::string GameManager::timeTool(float second) const { return ToolsManager::TimeToStrTool(second); }
+
+void GameManager::OpenVideo(std::function<void()> call) { engine::HostBridge::Current().ShowRewardedVideo(std::move(call)); }
+
+void GameManager::ChangeState(int index) { engine::HostBridge::Current().SendStateCode(index); }
+
+void GameManager::SetCardPriceDic() {
+  cardPriceDic.clear();
+  for (int c = 0; c < kCardTypeCount; ++c) cardPriceDic[static_cast<CardType>(c)] = kCardPrices[c];
+}
+
+void GameManager::InitSkinNameDic() {
+  for (PlayerSkin s : allSkin) {
+    const char* name = nullptr;
+    for (const auto& [skin, text] : kSkinNames)
+      if (skin == s) name = text;
+    if (!name) {
+      engine::Log::Error("缺少类型枚举:" + std::string(PlayerSkinName(s)));
+      continue;
+    }
+    skinNameDic[s] = name;
+  }
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The one game-state object of the main scene: currencies, ammunition stock,
+// the five equipped items, backpack and warehouse, skins, sound switches and the
+// scratch-card record. It loads and saves all of it through the preference store.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "items/ArmorItemData.h"
+#include "items/GunItemData.h"
+#include "items/ItemDataBase.h"
+#include "menus/PlayerDataCreater.h"
+#include "menus/PlayerSkin.h"
+#include "scratch/CardType.h"
+
+namespace engine {
+class GameObject;
+}
+class Level;
+
+using ItemList = std::vector<std::shared_ptr<ItemDataBase>>;
+
+// Rounds sitting in the player's guns during a match; they belong to the stock
+// when the game is saved.
+struct LoadedRounds {
+  int handGunBulletNum = 0;
+  int mainWeaponBulletNum = 0;
+  int supWeaponBulletNum = 0;
+};
+
+class GameManager : public engine::Component {
+ public:
+  static GameManager* instance;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // ---- state ----
+  PlayerDataCreater* playerData = nullptr;  // the player-data asset; the scene assigns it
+
+  int coinNum = 0;
+  int sliverCoinNum = 0;
+  int HGBulletNum = 0;
+  int ARBulletNum = 0;
+  int SMGBulletNum = 0;
+  int SGBulletNum = 0;
+  int RFBulletNum = 0;
+
+  Level* nowPlayLevel = nullptr;
+
+  std::shared_ptr<GunItemData> nowUseMainWeapon;
+  std::shared_ptr<GunItemData> nowUseSupWeapon;
+  std::shared_ptr<ArmorItemData> nowUseHeadArmor;
+  std::shared_ptr<GunItemData> nowUseHandGun;
+  std::shared_ptr<ArmorItemData> nowUseBodyArmor;
+  ItemList backpackItems;
+  ItemList wareHourseItems;
+
+  float luckyBuffNum = 0.1f;  // added to a card's win chance while the luck bonus is on
+  std::vector<CardType> allCardType;
+  std::map<CardType, int> cardPriceDic;
+  std::vector<PlayerSkin> allSkin;
+  std::map<PlayerSkin, std::string> skinNameDic;
+  bool hideWeaponTextSwtich = false;
+
+  // ---- properties ----
+  bool voiceSwtich() const { return VoiceSwtich; }
+  void SetVoiceSwtich(bool on);
+  bool soundSwtich() const { return SoundSwtich; }
+  void SetSoundSwtich(bool on);
+  int historyMaxSocre() const { return HistoryMaxSocre; }
+  void SetHistoryMaxSocre(int value);
+  bool luckyBuff() const { return LuckyBuff; }
+  void SetLuckyBuff(bool on);
+  PlayerSkin nowSkin() const;
+  void SetNowSkin(PlayerSkin skin);
+  int schoolMapLevel() const { return SchoolMapLevel; }
+  void SetSchoolMapLevel(int value);
+
+  // ---- operations ----
+  void ChangeCoin(int num);
+  void ChangeSliverCoin(int num);
+  void ChangeBulletNum(int num, BulletType bulletType);
+  // The stock of one calibre; 0 for no calibre.
+  int BulletNum(BulletType bulletType) const;
+  void ChangeVoiceSwtich(bool on) { SetVoiceSwtich(on); }
+  void ChangeSoundSwtich(bool on) { SetSoundSwtich(on); }
+  void CheckMaxScore(int newScore);
+  void LagDesObj(engine::GameObject* obj, float lagTime);
+  void LagFunction(std::function<void()> action, float lagTime);
+  std::string timeTool(float second) const;
+  void OpenVideo(std::function<void()> call);
+  void ChangeState(int index);
+  void SetCardPriceDic();
+  void InitSkinNameDic();
+
+  // ---- saves ----
+  bool CheckCreateData() const;
+  void InitEqui();
+  void NewGameInit();
+  void LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared_ptr<GunItemData>& supWeapon,
+                std::shared_ptr<GunItemData>& handGun, std::shared_ptr<ArmorItemData>& bodyArmor,
+                std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList);
+  void SaveData();
+  // The same with the rounds loaded in the player's guns when a match runs.
+  void SaveData(const std::optional<LoadedRounds>& inMatch);
+  void SaveItemJson();
+  void SavePlayerBackPackData(const ItemList& list);
+  void SavePlayerWareHourseData(const ItemList& list);
+  void SaveSkinData();
+  void SavePlayerSkinData();
+  void SaveGunSkinData();
+
+  // Rounds loaded in the player's guns; none outside a match.
+  std::optional<LoadedRounds> CurrentLoadedRounds() const;
+
+ private:
+  bool LoadStructuredSave();
+  void KeepUnreadableSave(const std::string& why);
+  void WriteStock(const std::optional<LoadedRounds>& inMatch);
+  void ConnectSkinChoice();
+
+  bool VoiceSwtich = true;
+  bool SoundSwtich = true;
+  int HistoryMaxSocre = 100;
+  bool LuckyBuff = false;
+  int SchoolMapLevel = 0;
+  std::unique_ptr<PlayerDataCreater> ownPlayerData;  // used when the scene assigns none
+};

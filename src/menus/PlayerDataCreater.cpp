@@ -1,0 +1,10 @@
+#include "menus/PlayerDataCreater.h"
+
+#include "core/ToolsManager.h"
+
+void PlayerDataCreater::ResetPlayerData() {
+  playerskinData.ResetData();
+  gunSkinData.ResetData();
+}
+
+std::string PlayerDataCreater::LockIntToStr(int lockInt, int strLong) { return ToolsManager::IntToBitStr(lockInt, strLong); }

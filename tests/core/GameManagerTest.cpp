@@ -1,0 +1,232 @@
+// Game state start-up, the starting kit, loading and saving.
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "items/ItemDicManager.h"
+#include "prefs/PlayerPrefs.h"
+#include "support/MainSceneTest.h"
+
+using engine::Log;
+using engine::PlayerPrefs;
+
+namespace {
+
+class GameManagerTest : public MainSceneTest {
+ protected:
+  GameManager& gm() { return *GameManager::instance; }
+  std::vector<int> Indices(const ItemList& list) {
+    std::vector<int> out;
+    for (const auto& i : list) out.push_back(i->itemIndex);
+    return out;
+  }
+};
+
+TEST_F(GameManagerTest, FreshInstallStartsWithTheKitAndWritesItAtOnce) {
+  Boot();
+  EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, 101);
+  EXPECT_EQ(gm().nowUseSupWeapon->itemIndex, -1);
+  EXPECT_EQ(gm().nowUseHandGun->itemIndex, -1);
+  EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, -1);
+  EXPECT_EQ(gm().nowUseHeadArmor->itemIndex, -1);
+  EXPECT_TRUE(gm().backpackItems.empty());
+  EXPECT_TRUE(gm().wareHourseItems.empty());
+  EXPECT_EQ(gm().historyMaxSocre(), 100);
+  EXPECT_TRUE(gm().voiceSwtich());
+  EXPECT_TRUE(gm().soundSwtich());
+  const std::pair<const char*, int> stored[] = {
+      {"ARBulletNum", 100}, {"HGBulletNum", 0}, {"SGBulletNum", 0},  {"RFBulletNum", 0}, {"SMGBulletNum", 0},
+      {"coinNum", 0},       {"sliverCoinNum", 0}, {"historyMaxSocre", 100}, {"voiceSwtich", 1}, {"soundSwtich", 1},
+  };
+  for (auto [key, value] : stored) {
+    EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt(key, -999), value) << key;
+  }
+  EXPECT_EQ(PlayerPrefs::GetString("playerSkinData"), R"({"playerSkinLockData":1,"playerSkinChooseData":0})");
+  const auto bp = nlohmann::json::parse(PlayerPrefs::GetString("BPData"));
+  ASSERT_EQ(bp.size(), 5u) << "always the five slots, even with nothing equipped";
+  EXPECT_EQ(bp[1]["itemIndex"], -1);
+  EXPECT_EQ(bp[1]["itemType"], -1);
+  const auto guns = nlohmann::ordered_json::parse(PlayerPrefs::GetString("gunSkinData"));
+  ASSERT_EQ(guns.size(), ItemDicManager::GetAllGunData().size());
+  EXPECT_EQ(guns[0].dump(), R"({"gunIndex":101,"skinLock":1,"nowChooseSkin":0})");
+}
+
+TEST_F(GameManagerTest, ProgressSurvivesARestart) {
+  Boot();
+  gm().ChangeCoin(2500);
+  gm().ChangeSliverCoin(40);
+  gm().ChangeBulletNum(-30, BulletType::七点六二子弹);
+  gm().ChangeBulletNum(12, BulletType::手枪子弹);
+  gm().nowUseHandGun = ItemDicManager::instance->GetGunByIndex(301);
+  gm().nowUseMainWeapon->durability = 123;
+  gm().backpackItems.push_back(ItemDicManager::instance->GetHealByIndex(1401));
+  gm().wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2105));
+  gm().wareHourseItems.push_back(ItemDicManager::instance->GetArmorByIndex(1203));
+  gm().SetNowSkin(PlayerSkin::武士狗);
+  gm().SaveData();
+  Restart();
+  EXPECT_EQ(gm().coinNum, 2500);
+  EXPECT_EQ(gm().sliverCoinNum, 40);
+  EXPECT_EQ(gm().ARBulletNum, 70);
+  EXPECT_EQ(gm().HGBulletNum, 12);
+  EXPECT_EQ(gm().nowUseHandGun->itemIndex, 301);
+  EXPECT_EQ(gm().nowUseMainWeapon->durability, 123) << "the saved wear, the rest from the catalogue";
+  EXPECT_EQ(Indices(gm().backpackItems), std::vector<int>{1401});
+  EXPECT_EQ(Indices(gm().wareHourseItems), (std::vector<int>{2105, 1203}));
+  EXPECT_EQ(gm().nowSkin(), PlayerSkin::武士狗);
+}
+
+TEST_F(GameManagerTest, PartialOrUnreadableSavesStartANewGameAndKeepTheOldValues) {
+  struct Case {
+    const char* what;
+    void (*damage)();
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"a structured key missing", [] { PlayerPrefs::DeleteKey("WHData"); }, false},
+      {"BPData not JSON", [] { PlayerPrefs::SetString("BPData", "[{oops"); }, true},
+      {"BPData with four slots", [] { PlayerPrefs::SetString("BPData", "[]"); }, true},
+      {"an element without its keys", [] { PlayerPrefs::SetString("WHData", R"([{"itemIndex":5}])"); }, true},
+      {"skin record of the wrong shape", [] { PlayerPrefs::SetString("playerSkinData", "[1,2]"); }, true},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefs::OpenInMemory();
+    Boot();
+    gm().wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
+    gm().ChangeCoin(77);
+    gm().SaveData();
+    c.damage();
+    const std::string damagedBp = PlayerPrefs::GetString("BPData");
+    Log::ClearCaptured();
+    Restart();
+    EXPECT_TRUE(gm().wareHourseItems.empty()) << c.what;
+    EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, 101) << c.what;
+    EXPECT_EQ(gm().coinNum, 77) << c.what << ": currencies are not part of the kit";
+    EXPECT_EQ(PlayerPrefs::HasKey("BPData.unreadable.1"), c.keptAside) << c.what;
+    if (c.keptAside) {
+      EXPECT_EQ(PlayerPrefs::GetString("BPData.unreadable.1"), damagedBp) << c.what;
+      EXPECT_TRUE(Log::Contains("cannot be read")) << c.what;
+    }
+  }
+}
+
+TEST_F(GameManagerTest, ABackupNeverOverwritesAnEarlierOne) {
+  Boot();
+  PlayerPrefs::SetString("BPData", "broken once");
+  Restart();
+  PlayerPrefs::SetString("BPData", "broken twice");
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetString("BPData.unreadable.1"), "broken once");
+  EXPECT_EQ(PlayerPrefs::GetString("BPData.unreadable.2"), "broken twice");
+}
+
+TEST_F(GameManagerTest, AnUnknownItemKindComesBackAsEmptyArmour) {
+  Boot();
+  auto bp = nlohmann::json::parse(PlayerPrefs::GetString("BPData"));
+  bp.push_back({{"itemIndex", 9901}, {"itemName", "?"}, {"itemType", 99}, {"price", 1}, {"durability", 1}});
+  PlayerPrefs::SetString("BPData", bp.dump());
+  Restart();
+  ASSERT_EQ(gm().backpackItems.size(), 1u);
+  EXPECT_EQ(gm().backpackItems[0]->itemIndex, -1);
+  EXPECT_NE(dynamic_cast<ArmorItemData*>(gm().backpackItems[0].get()), nullptr);
+}
+
+TEST_F(GameManagerTest, RoundsLoadedInAMatchGoToTheSavedStockOnly) {
+  Boot();
+  gm().nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(201);  // a shotgun
+  gm().SaveData(LoadedRounds{7, 30, 5});
+  EXPECT_EQ(PlayerPrefs::GetInt("ARBulletNum"), 130);
+  EXPECT_EQ(gm().ARBulletNum, 100);
+  EXPECT_EQ(PlayerPrefs::GetInt("HGBulletNum"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("SGBulletNum"), 5);
+  Log::ClearCaptured();
+  gm().nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(-1);
+  gm().SaveData(LoadedRounds{0, 0, 9});
+  EXPECT_FALSE(Log::Contains("类型错误")) << "the empty weapon adds nothing, silently";
+  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(301);  // a handgun in the main slot
+  gm().SaveData(LoadedRounds{0, 4, 0});
+  EXPECT_TRUE(Log::Contains("类型错误"));
+  EXPECT_EQ(PlayerPrefs::GetInt("HGBulletNum"), 0);
+}
+
+TEST_F(GameManagerTest, AmmunitionByCalibre) {
+  Boot();
+  const std::pair<BulletType, int GameManager::*> stocks[] = {
+      {BulletType::手枪子弹, &GameManager::HGBulletNum},   {BulletType::霰弹枪子弹, &GameManager::SGBulletNum},
+      {BulletType::七点六二子弹, &GameManager::ARBulletNum}, {BulletType::狙击枪子弹, &GameManager::RFBulletNum},
+      {BulletType::五点五六子弹, &GameManager::SMGBulletNum},
+  };
+  for (auto [type, field] : stocks) {
+    const int before = gm().*field;
+    gm().ChangeBulletNum(3, type);
+    EXPECT_EQ(gm().*field, before + 3);
+    EXPECT_EQ(gm().BulletNum(type), before + 3);
+  }
+  gm().ChangeBulletNum(3, BulletType::无);
+  EXPECT_TRUE(Log::Contains("类型错误"));
+}
+
+TEST_F(GameManagerTest, CoinSumsStopAtTheEndsOfTheirRange) {
+  Boot();
+  gm().ChangeCoin(INT32_MAX);
+  gm().ChangeCoin(10000);
+  EXPECT_EQ(gm().coinNum, INT32_MAX);
+  gm().ChangeCoin(-INT32_MAX);
+  gm().ChangeCoin(-50);
+  EXPECT_EQ(gm().coinNum, -50) << "callers check the balance; the sum itself may go below zero";
+}
+
+TEST_F(GameManagerTest, ConstantTables) {
+  Boot();
+  ASSERT_EQ(gm().allCardType.size(), 7u);
+  EXPECT_EQ(gm().allCardType.back(), CardType::财源滚滚);
+  EXPECT_EQ(gm().cardPriceDic.size(), 10u);
+  EXPECT_EQ(gm().cardPriceDic[CardType::超级六], 50);
+  EXPECT_EQ(gm().cardPriceDic[CardType::蓝宝石], 10);
+  EXPECT_EQ(gm().allSkin.size(), 12u);
+  EXPECT_EQ(gm().skinNameDic[PlayerSkin::公主狗], "境域双华-薇莉丝");
+  EXPECT_EQ(gm().skinNameDic[PlayerSkin::武士狗], "浪人");
+}
+
+TEST_F(GameManagerTest, SwitchesAndRecordAreWrittenAtOnce) {
+  Boot();
+  gm().ChangeVoiceSwtich(false);
+  gm().ChangeSoundSwtich(false);
+  gm().CheckMaxScore(90);
+  EXPECT_EQ(PlayerPrefs::GetInt("historyMaxSocre"), 100);
+  gm().CheckMaxScore(450);
+  Restart();
+  EXPECT_FALSE(gm().voiceSwtich());
+  EXPECT_FALSE(gm().soundSwtich());
+  EXPECT_EQ(gm().historyMaxSocre(), 450);
+}
+
+TEST_F(GameManagerTest, ASecondGameManagerDestroysItself) {
+  Boot();
+  GameManager* first = GameManager::instance;
+  engine::GameObject::Create("again")->AddComponent<GameManager>();
+  Frames(1);
+  EXPECT_EQ(GameManager::instance, first);
+  EXPECT_TRUE(Log::Contains("双重单例"));
+  EXPECT_EQ(engine::GameObject::FindGlobal("again"), nullptr);
+}
+
+TEST_F(GameManagerTest, DelayedHelpers) {
+  Boot();
+  int ran = 0;
+  engine::GameObject* doomed = engine::GameObject::Create("doomed");
+  engine::Ref<engine::GameObject> ref(doomed);
+  gm().LagFunction([&] { ++ran; }, 0.5f);
+  gm().LagDesObj(doomed, 0.5f);
+  Frames(29);
+  EXPECT_EQ(ran, 0);
+  EXPECT_TRUE(ref);
+  Frames(2);
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace

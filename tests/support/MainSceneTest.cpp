@@ -1,0 +1,25 @@
+#include "support/MainSceneTest.h"
+
+#include "core/MainScene.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "prefs/PlayerPrefs.h"
+
+void MainSceneTest::SetUp() {
+  engine::Log::ClearCaptured();
+  engine::Random::InitState(2024);
+  engine::PlayerPrefs::OpenInMemory();
+}
+
+void MainSceneTest::TearDown() { world_.reset(); }
+
+void MainSceneTest::Boot() {
+  world_ = std::make_unique<engine::World>();
+  ASSERT_EQ(MainScene::Build(), "");
+  world_->RunFrames(1);
+}
+
+void MainSceneTest::Restart() {
+  world_.reset();
+  Boot();
+}
