@@ -1,0 +1,87 @@
+#pragma once
+// One frame's pictures, in drawing order, as the UI and the world describe
+// them. Building it needs no screen; the desktop back end turns it into SDL
+// calls, headless nothing draws it. Pointers inside are valid for the frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "resources/Sprite.h"
+
+namespace engine {
+
+struct Rect {
+  Vector2 min;  // bottom-left
+  Vector2 max;  // top-right
+  bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  Vector2 size() const { return max - min; }
+  Vector2 center() const { return (min + max) * 0.5f; }
+};
+
+enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };
+enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                                 LowerLeft, LowerCenter, LowerRight };
+
+// A sprite (or a plain colour rectangle when sprite is null).
+struct DrawQuad {
+  const Sprite* sprite = nullptr;
+  Vector2 center;       // world units for world quads, canvas units for UI quads
+  Vector2 size;
+  float rotationDeg = 0;  // counter-clockwise
+  bool flipX = false, flipY = false;
+  Color color = Color::White();
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  int fillOrigin = 0;   // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
+  bool clockwise = true;
+  bool clipped = false;
+  Rect clip;            // canvas units; only with clipped
+};
+
+struct DrawText {
+  const std::string* text = nullptr;
+  Rect rect;            // canvas units
+  int fontSize = 32;    // canvas units
+  Color color = Color::Black();
+  TextAlign align = TextAlign::MiddleCenter;
+  bool wrap = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+struct DrawCamera {
+  Vector2 position;           // world point at the centre of the view
+  float orthographicSize = 5;  // half the visible height in world units
+};
+
+class DrawList {
+ public:
+  enum class Layer : uint8_t { World, Canvas };
+  struct Item {
+    Layer layer;
+    bool isText;
+    uint32_t index;
+  };
+
+  void Clear() {
+    items.clear();
+    quads.clear();
+    texts.clear();
+  }
+  void Add(Layer layer, const DrawQuad& q) {
+    items.push_back({layer, false, static_cast<uint32_t>(quads.size())});
+    quads.push_back(q);
+  }
+  void Add(const DrawText& t) {
+    items.push_back({Layer::Canvas, true, static_cast<uint32_t>(texts.size())});
+    texts.push_back(t);
+  }
+
+  DrawCamera camera;
+  std::vector<Item> items;  // world items first, then canvas items, each in drawing order
+  std::vector<DrawQuad> quads;
+  std::vector<DrawText> texts;
+};
+
+}  // namespace engine
