@@ -16,6 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
+[[noreturn]] void StallUntilKilled() {
+  for (;;) pause();
+}
+
 class ChildProcess {
  public:
   // `body` gets a callable that signals the parent; after `body` the child stalls until killed.
@@ -29,7 +33,7 @@ class ChildProcess {
         const char byte = 1;
         if (write(fd, &byte, 1) != 1) _exit(4);
       });
-      for (;;) pause();
+      StallUntilKilled();
     }
     close(fds[1]);
     readFd_ = fds[0];
@@ -104,6 +108,7 @@ TEST_F(PlayerPrefsKillTest, KilledInsideATransactionLeavesNoneOfItsKeys) {
       if (i == kKeys / 2) signal();
       PlayerPrefs::SetString("key" + std::to_string(i), Blob(i));
     }
+    StallUntilKilled();  // still inside the save: leaving the scope would roll it back
   });
   ASSERT_TRUE(child.WaitForSignal());
   ASSERT_TRUE(child.KillNow());

@@ -143,7 +143,9 @@ PreferenceStore::Outcome PreferenceStore::Attach(PrefsCache& cache) {
     return Outcome::Ready;
   }
   if (error_.empty()) error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  if (db_ && sqlite3_system_errno(db_) != 0) error_ += ": " + std::generic_category().message(sqlite3_system_errno(db_));
+  if (db_ && ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_IOERR) && sqlite3_system_errno(db_) != 0) {
+    error_ += ": " + std::generic_category().message(sqlite3_system_errno(db_));
+  }
   return IsCorrupt(rc) ? Outcome::Corrupt : Outcome::Unusable;
 }
 
