@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DriverCommands.h"
 #include "core/MainScene.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
@@ -45,6 +46,7 @@ int RunScript(const std::string& path) {
   engine::World world;
   if (!StartMainScene()) return 1;
   engine::ScriptDriver driver(std::cout);
+  DriverCommands::Register(driver);
   const int code = driver.Run(script, path);
   if (code != 0) std::fprintf(stderr, "pawstrike: %s\n", driver.lastError().c_str());
   return code;

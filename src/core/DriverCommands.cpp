@@ -1,0 +1,90 @@
+#include "core/DriverCommands.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/GameManager.h"
+#include "driver/ScriptDriver.h"
+#include "items/ItemDicManager.h"
+
+namespace DriverCommands {
+namespace {
+
+using Json = nlohmann::json;
+
+Json Indices(const ItemList& list) {
+  Json out = Json::array();
+  for (const auto& item : list) out.push_back(item->itemIndex);
+  return out;
+}
+
+const std::map<std::string, std::function<Json(const GameManager&)>, std::less<>>& Fields() {
+  static const std::map<std::string, std::function<Json(const GameManager&)>, std::less<>> fields = {
+      {"coinNum", [](const GameManager& g) { return Json(g.coinNum); }},
+      {"sliverCoinNum", [](const GameManager& g) { return Json(g.sliverCoinNum); }},
+      {"HGBulletNum", [](const GameManager& g) { return Json(g.HGBulletNum); }},
+      {"ARBulletNum", [](const GameManager& g) { return Json(g.ARBulletNum); }},
+      {"SMGBulletNum", [](const GameManager& g) { return Json(g.SMGBulletNum); }},
+      {"SGBulletNum", [](const GameManager& g) { return Json(g.SGBulletNum); }},
+      {"RFBulletNum", [](const GameManager& g) { return Json(g.RFBulletNum); }},
+      {"nowUseMainWeapon", [](const GameManager& g) { return Json(g.nowUseMainWeapon->itemIndex); }},
+      {"nowUseSupWeapon", [](const GameManager& g) { return Json(g.nowUseSupWeapon->itemIndex); }},
+      {"nowUseHandGun", [](const GameManager& g) { return Json(g.nowUseHandGun->itemIndex); }},
+      {"nowUseBodyArmor", [](const GameManager& g) { return Json(g.nowUseBodyArmor->itemIndex); }},
+      {"nowUseHeadArmor", [](const GameManager& g) { return Json(g.nowUseHeadArmor->itemIndex); }},
+      {"backpackItems", [](const GameManager& g) { return Indices(g.backpackItems); }},
+      {"wareHourseItems", [](const GameManager& g) { return Indices(g.wareHourseItems); }},
+      {"voiceSwtich", [](const GameManager& g) { return Json(g.voiceSwtich()); }},
+      {"soundSwtich", [](const GameManager& g) { return Json(g.soundSwtich()); }},
+      {"historyMaxSocre", [](const GameManager& g) { return Json(g.historyMaxSocre()); }},
+      {"nowSkin", [](const GameManager& g) { return Json(static_cast<int>(g.nowSkin())); }},
+      {"schoolMapLevel", [](const GameManager& g) { return Json(g.schoolMapLevel()); }},
+  };
+  return fields;
+}
+
+int IntArg(const Json& a, const char* key) { return a.contains(key) && a[key].is_number_integer() ? a[key].get<int>() : 0; }
+
+// Adds a fresh catalogue copy of any kind of item to a list.
+bool AddItem(ItemList& list, int index, std::string& e) {
+  const ItemDicManager& dic = *ItemDicManager::instance;
+  auto it = dic.itemTypeDic.find(index);
+  if (it == dic.itemTypeDic.end()) return e = "no catalogue item " + std::to_string(index), false;
+  ItemDataBase base;
+  base.itemIndex = index;
+  base.itemType = it->second;
+  base.durability = 400;
+  list.push_back(dic.ReviveDataFromBase(base, IsGunType(it->second)));
+  return true;
+}
+
+bool RunOp(const Json& a, std::string& e) {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return e = "no game state", false;
+  const std::string op = a.value("op", "");
+  if (op == "ChangeCoin") gm->ChangeCoin(IntArg(a, "value"));
+  else if (op == "ChangeSliverCoin") gm->ChangeSliverCoin(IntArg(a, "value"));
+  else if (op == "ChangeBulletNum") gm->ChangeBulletNum(IntArg(a, "value"), static_cast<BulletType>(IntArg(a, "bulletType")));
+  else if (op == "SaveData") gm->SaveData();
+  else if (op == "AddToWarehouse") return AddItem(gm->wareHourseItems, IntArg(a, "index"), e);
+  else if (op == "AddToBackpack") return AddItem(gm->backpackItems, IntArg(a, "index"), e);
+  else return e = "unknown game operation \"" + op + "\"", false;
+  return true;
+}
+
+}  // namespace
+
+void Register(engine::ScriptDriver& driver) {
+  driver.RegisterQuery("field", [](const Json& a, Json& v, std::string& e) {
+    if (!GameManager::instance) return e = "no game state", false;
+    const std::string name = a.value("name", "");
+    auto it = Fields().find(name);
+    if (it == Fields().end()) return e = "no game field \"" + name + "\"", false;
+    v = it->second(*GameManager::instance);
+    return true;
+  });
+  driver.RegisterAction("game", RunOp);
+}
+
+}  // namespace DriverCommands
