@@ -23,7 +23,10 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 // Builds the main scene; false (with the message printed) when start-up must stop.
 bool StartMainScene() {
+  // A fault that stops start-up is said once, below, not also by the log echo.
+  engine::Log::SetEcho(false);
   const std::string fault = MainScene::Build();
+  engine::Log::SetEcho(true);
   if (fault.empty()) return true;
   std::fprintf(stderr, "pawstrike: cannot start: %s\n", fault.c_str());
   return false;
