@@ -1,0 +1,117 @@
+#include "ArtGenerator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <set>
+#include <thread>
+
+#include "ArtError.h"
+#include "ArtPath.h"
+#include "Catalogue.h"
+#include "LabelFont.h"
+#include "MusicLoop.h"
+#include "PictureMaker.h"
+#include "PngFile.h"
+#include "SoundEffects.h"
+#include "Synth.h"
+#include "WavFile.h"
+
+namespace art {
+namespace {
+
+constexpr unsigned kMaxThreads = 8;
+
+void MakeFolder(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) throw ArtError("cannot make the folder " + ArtPath::ToUtf8(file.parent_path()) + ": " + ec.message());
+}
+
+void WriteSound(const ArtEntry& entry, const std::filesystem::path& file) {
+  const bool music = entry.kind == "music";
+  const std::vector<float> samples = music ? MusicLoop::Make(entry.recipe) : SoundEffects::Make(entry.recipe);
+  if (samples.empty()) throw ArtError(entry.Where() + ": \"" + entry.recipe + "\" is no " + entry.kind + " recipe");
+  WavFile::Write(file, Synth::ToPcm(samples), music ? MusicLoop::kSampleRate : SoundEffects::kSampleRate);
+}
+
+// What the drawing threads share: the entries, the font and the PNG writer.
+struct Job {
+  const std::vector<ArtEntry>& entries;
+  std::vector<std::filesystem::path> files;
+  LabelFont* font;
+  const PngFile& png;
+  std::vector<std::exception_ptr> faults;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+
+  void WriteOne(std::size_t i) {
+    const ArtEntry& entry = entries[i];
+    if (entry.IsSound()) return WriteSound(entry, files[i]);
+    png.Save(PictureMaker(*font).Draw(entry), files[i]);
+  }
+  void Work() {
+    for (std::size_t i; !failed && (i = next++) < entries.size();) {
+      try {
+        WriteOne(i);
+      } catch (...) {
+        faults[i] = std::current_exception();
+        failed = true;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<ArtEntry> ArtGenerator::Expand(const std::vector<ArtEntry>& list, const std::filesystem::path& catalogue) {
+  std::set<std::string> taken;
+  for (const ArtEntry& entry : list)
+    if (entry.each.empty()) taken.insert(entry.path);
+
+  std::optional<Catalogue> records;
+  std::vector<ArtEntry> out;
+  for (const ArtEntry& entry : list) {
+    if (entry.each.empty()) {
+      out.push_back(entry);
+      continue;
+    }
+    if (!records) {
+      if (std::error_code ec; !std::filesystem::exists(catalogue, ec))
+        throw ArtError(entry.Where() + ": each=" + entry.each + " needs the catalogue, and " +
+                       ArtPath::ToUtf8(catalogue) + " does not exist (pass --catalogue FILE)");
+      records = Catalogue::Load(catalogue);
+    }
+    for (ArtEntry& made : records->Expand(entry))
+      if (taken.insert(made.path).second) out.push_back(std::move(made));
+  }
+  return out;
+}
+
+ArtCounts ArtGenerator::Write(const std::vector<ArtEntry>& entries, const std::filesystem::path& out) {
+  ArtCounts counts;
+  std::vector<std::filesystem::path> files;
+  for (const ArtEntry& entry : entries) {
+    if (!entry.each.empty()) throw ArtError(entry.Where() + ": a catalogue rule was not expanded");
+    files.push_back(ArtPath::File(out, entry.path, entry.IsSound() ? ".wav" : ".png"));
+    MakeFolder(files.back());
+    ++(entry.IsSound() ? counts.sounds : counts.pictures);
+  }
+  std::optional<LabelFont> font;
+  if (counts.pictures > 0) font.emplace();
+  const PngFile png;
+
+  // Every entry stands alone, so threads change only how soon the files are there, never what is in them.
+  Job job{entries, std::move(files), font ? &*font : nullptr, png, std::vector<std::exception_ptr>(entries.size())};
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  std::vector<std::jthread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back([&job] { job.Work(); });
+  job.Work();
+  workers.clear();
+  // The first fault in list order, so a run names the same line however the threads fell.
+  for (const std::exception_ptr& fault : job.faults)
+    if (fault) std::rethrow_exception(fault);
+  return counts;
+}
+
+}  // namespace art
