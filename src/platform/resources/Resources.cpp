@@ -44,6 +44,11 @@ std::filesystem::path Resources::Root() {
   return PAWSTRIKE_SOURCE_ASSETS;
 }
 
+std::filesystem::path Resources::ArtRoot() {
+  if (const char* env = std::getenv("PAWSTRIKE_ART"); env && *env) return env;
+  return PAWSTRIKE_GENERATED_ART;
+}
+
 void Resources::SetRoot(std::filesystem::path root) {
   State().rootOverride = std::move(root);
   State().sprites.clear();
@@ -58,9 +63,13 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path, st
   }
   // The usual form names no extension; a path that already has one (".tmj")
   // is taken as it stands when no file with the extension added exists.
-  std::filesystem::path withExtension = Root() / FromUtf8(std::string(path) + std::string(extension));
-  if (std::error_code ec; std::filesystem::exists(withExtension, ec)) return withExtension;
-  return Root() / FromUtf8(path);
+  for (const std::filesystem::path& root : {Root(), ArtRoot()}) {
+    std::filesystem::path withExtension = root / FromUtf8(std::string(path) + std::string(extension));
+    if (std::error_code ec; std::filesystem::exists(withExtension, ec)) return withExtension;
+    std::filesystem::path asItStands = root / FromUtf8(path);
+    if (std::error_code ec; std::filesystem::is_regular_file(asItStands, ec)) return asItStands;
+  }
+  return Root() / FromUtf8(std::string(path) + std::string(extension));
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {

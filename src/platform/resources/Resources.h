@@ -26,6 +26,9 @@ class Resources {
   // SetRoot chose another; an empty path goes back to that default.
   static std::filesystem::path Root();
   static void SetRoot(std::filesystem::path root);
+  // Where the placeholder art drawn at build time lives (PAWSTRIKE_ART when set);
+  // searched after Root(), so a file an artist puts below assets/ wins.
+  static std::filesystem::path ArtRoot();
 
   // "Data/ItemDataDic" reads Data/ItemDataDic.json; a path with its own
   // extension (".json", ".tmj") is read as it stands. Nothing on any fault.
