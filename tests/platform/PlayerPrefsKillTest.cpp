@@ -10,61 +10,15 @@
 #include <string>
 
 #include "PlayerPrefsTest.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-[[noreturn]] void StallUntilKilled() {
-  for (;;) pause();
-}
-
-class ChildProcess {
- public:
-  // `body` gets a callable that signals the parent; after `body` the child stalls until killed.
-  explicit ChildProcess(const std::function<void(const std::function<void()>& signal)>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      body([fd = fds[1]] {
-        const char byte = 1;
-        if (write(fd, &byte, 1) != 1) _exit(4);
-      });
-      StallUntilKilled();
-    }
-    close(fds[1]);
-    readFd_ = fds[0];
-  }
-  ~ChildProcess() {
-    KillNow();
-    if (readFd_ >= 0) close(readFd_);
-  }
-
-  // False when the child died or went silent instead of signalling.
-  bool WaitForSignal() {
-    if (pid_ <= 0) return false;
-    pollfd fd{readFd_, POLLIN, 0};
-    char byte = 0;
-    return poll(&fd, 1, 60000) == 1 && read(readFd_, &byte, 1) == 1;
-  }
-
-  // Returns true when the child was still alive and died of the SIGKILL.
-  bool KillNow() {
-    if (pid_ <= 0) return false;
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-};
+using test_support::ChildProcess;
+using test_support::StallUntilKilled;
 
 // The child never returns into the test runner.
 void OpenOrExit(const std::string& path) {
