@@ -1,15 +1,13 @@
 #include "items/CatalogueAssets.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-std::filesystem::path AssetsRoot() {
-  if (const char* env = std::getenv("PAWSTRIKE_ASSETS"); env && *env) return env;
-  return PAWSTRIKE_SOURCE_ASSETS;
-}
+#include "resources/ResourcePath.h"
+#include "resources/Resources.h"
+
+std::filesystem::path AssetsRoot() { return engine::Resources::Root(); }
 
 bool LoadJsonFile(const std::filesystem::path& path, nlohmann::ordered_json& out, std::string& error) {
   std::error_code ec;
@@ -37,10 +35,9 @@ bool LoadJsonFile(const std::filesystem::path& path, nlohmann::ordered_json& out
 }
 
 bool LoadAssetJson(std::string_view relativePath, nlohmann::ordered_json& out, std::string& error) {
-  const std::filesystem::path relative(relativePath);
-  if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) {
-    error = std::string(relativePath) + ": the path leaves the assets folder";
+  if (const char* fault = engine::ResourcePath::Fault(relativePath)) {
+    error = engine::ResourcePath::Printable(relativePath) + ": " + fault;
     return false;
   }
-  return LoadJsonFile(AssetsRoot() / relative, out, error);
+  return LoadJsonFile(AssetsRoot() / relativePath, out, error);
 }
