@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/SafeMath.h"
 #include "core/ToolsManager.h"
 #include "engine/GameObject.h"
@@ -97,11 +98,13 @@ void GameManager::ConnectSkinChoice() {
 void GameManager::SetVoiceSwtich(bool on) {
   VoiceSwtich = on;
   PlayerPrefs::SetInt("voiceSwtich", on ? 1 : 0);
+  if (AudioManager::instance) AudioManager::instance->CheckVoiceSwtich();
 }
 
 void GameManager::SetSoundSwtich(bool on) {
   SoundSwtich = on;
   PlayerPrefs::SetInt("soundSwtich", on ? 1 : 0);
+  if (AudioManager::instance) AudioManager::instance->CheckSoundSwtich();
 }
 
 void GameManager::SetHistoryMaxSocre(int value) {

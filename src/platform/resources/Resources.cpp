@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "audio/WavInfo.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "resources/PngInfo.h"
@@ -16,6 +17,7 @@ struct ResourceState {
   std::filesystem::path rootOverride;
   // A null entry is a picture already reported missing.
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
   std::map<std::string, std::shared_ptr<const Resources::TemplateFactory>, std::less<>> templates;
 };
 
@@ -52,6 +54,7 @@ std::filesystem::path Resources::ArtRoot() {
 void Resources::SetRoot(std::filesystem::path root) {
   State().rootOverride = std::move(root);
   State().sprites.clear();
+  State().clips.clear();
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path, std::string_view extension,
@@ -106,8 +109,29 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   return sprite;
 }
 
+std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
+  auto& cache = State().clips;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::shared_ptr<const AudioClip> clip;
+  if (const auto file = Locate(path, ".wav", "sound")) {
+    std::string fault;
+    if (std::error_code ec; !std::filesystem::is_regular_file(*file, ec)) {
+      Log::Warning("Resources: no sound \"" + ResourcePath::Printable(path) + "\" in " + Root().string());
+    } else if (const auto seconds = WavInfo::ReadDuration(*file, fault)) {
+      const size_t slash = path.rfind('/');
+      const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+      clip = std::make_shared<const AudioClip>(AudioClip{name, file->string(), *seconds});
+    } else {
+      Log::Error("Resources: sound " + file->string() + " " + fault);
+    }
+  }
+  cache.emplace(std::string(path), clip);
+  return clip;
+}
+
 void Resources::UnloadUnusedAssets() {
   std::erase_if(State().sprites, [](const auto& entry) { return !entry.second || entry.second.use_count() == 1; });
+  std::erase_if(State().clips, [](const auto& entry) { return !entry.second || entry.second.use_count() == 1; });
 }
 
 void Resources::RegisterTemplate(std::string path, TemplateFactory factory) {

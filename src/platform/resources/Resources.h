@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioClip.h"
 #include "resources/Sprite.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class Resources {
   // The PNG at path (".png" optional), cached by path. A missing or unreadable
   // picture yields none, with one log line per path.
   static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+  // The WAV at path (".wav" optional), cached by path; none when missing or
+  // unreadable, with one log line per path.
+  static std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
   // Forgets cached sprites that nothing else holds, and every cached miss.
   static void UnloadUnusedAssets();
 
