@@ -91,42 +91,49 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   }
 }
 
-std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
-  auto& cache = State().sprites;
+namespace {
+
+// The cached record of path, read once: a miss is cached too, so it is reported once.
+template <class T, class LocateFn, class ReadFn>
+std::shared_ptr<const T> LoadCached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                    std::string_view path, const char* what, LocateFn locate, ReadFn read) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  std::shared_ptr<const Sprite> sprite;
-  if (const auto file = Locate(path, ".png", "picture")) {
+  std::shared_ptr<const T> value;
+  if (const std::optional<std::filesystem::path> file = locate()) {
     std::string fault;
     if (std::error_code ec; !std::filesystem::is_regular_file(*file, ec)) {
-      Log::Warning("Resources: no picture \"" + ResourcePath::Printable(path) + "\" in " + Root().string());
-    } else if (const auto size = PngInfo::ReadSize(*file, fault)) {
-      sprite = std::make_shared<const Sprite>(Sprite{std::string(path), file->string(), size->width, size->height, {}});
-    } else {
-      Log::Error("Resources: picture " + file->string() + " " + fault);
+      Log::Warning(std::string("Resources: no ") + what + " \"" + ResourcePath::Printable(path) + "\" in " +
+                   Resources::Root().string());
+    } else if (!(value = read(*file, fault))) {
+      Log::Error(std::string("Resources: ") + what + " " + file->string() + " " + fault);
     }
   }
-  cache.emplace(std::string(path), sprite);
-  return sprite;
+  cache.emplace(std::string(path), value);
+  return value;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+  return LoadCached<Sprite>(
+      State().sprites, path, "picture", [&] { return Locate(path, ".png", "picture"); },
+      [&](const std::filesystem::path& file, std::string& fault) -> std::shared_ptr<const Sprite> {
+        const auto size = PngInfo::ReadSize(file, fault);
+        if (!size) return nullptr;
+        return std::make_shared<const Sprite>(Sprite{std::string(path), file.string(), size->width, size->height, {}});
+      });
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
-  auto& cache = State().clips;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  std::shared_ptr<const AudioClip> clip;
-  if (const auto file = Locate(path, ".wav", "sound")) {
-    std::string fault;
-    if (std::error_code ec; !std::filesystem::is_regular_file(*file, ec)) {
-      Log::Warning("Resources: no sound \"" + ResourcePath::Printable(path) + "\" in " + Root().string());
-    } else if (const auto seconds = WavInfo::ReadDuration(*file, fault)) {
-      const size_t slash = path.rfind('/');
-      const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-      clip = std::make_shared<const AudioClip>(AudioClip{name, file->string(), *seconds});
-    } else {
-      Log::Error("Resources: sound " + file->string() + " " + fault);
-    }
-  }
-  cache.emplace(std::string(path), clip);
-  return clip;
+  return LoadCached<AudioClip>(
+      State().clips, path, "sound", [&] { return Locate(path, ".wav", "sound"); },
+      [&](const std::filesystem::path& file, std::string& fault) -> std::shared_ptr<const AudioClip> {
+        const auto seconds = WavInfo::ReadDuration(file, fault);
+        if (!seconds) return nullptr;
+        const size_t slash = path.rfind('/');
+        const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+        return std::make_shared<const AudioClip>(AudioClip{name, file.string(), *seconds});
+      });
 }
 
 void Resources::UnloadUnusedAssets() {
