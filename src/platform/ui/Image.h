@@ -1,27 +1,50 @@
 #pragma once
 // A picture on the UI: which sprite, tinted by which colour, how much of it is
-// filled (bars, cooldown rings). Only data; the renderer reads it.
+// filled (bars, cooldown rings). Only data; the canvas pass turns it into a
+// quad. Without a sprite it draws a plain rectangle of its colour.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "render/DrawList.h"
 #include "resources/Sprite.h"
+#include "ui/Graphic.h"
 
 namespace engine::ui {
 
-class Image : public Component {
+class Image : public Graphic {
  public:
-  std::shared_ptr<const Sprite> sprite;  // none: the image shows nothing
-  Color color = Color::White();
-  bool preserveAspect = false;
-  bool raycastTarget = true;  // takes pointer events
-  Vector2 size{100, 100};     // in canvas units
+  std::shared_ptr<const Sprite> sprite;
+  bool preserveAspect = false;  // fit the sprite inside the rectangle, aspect kept
+  // None draws the whole picture; the others draw fillAmount of it.
+  FillMethod fillMethod = FillMethod::None;
+  int fillOrigin = 0;  // as DrawQuad::fillOrigin
+  bool fillClockwise = true;
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0 ... 1; a NaN reads as 0.
   void SetFillAmount(float amount);
-  // Makes size the sprite's pixel size; without a sprite nothing changes.
+  // Makes the rectangle the sprite's pixel size; without a sprite nothing changes.
   void SetNativeSize();
+
+  // The rectangle's size in canvas units, kept by the RectTransform:
+  //   image.size = {64, 32};  const Vector2 s = image.size;
+  class Size {
+   public:
+    explicit Size(Image& owner) : owner_(owner) {}
+    Size& operator=(Vector2 v) {
+      owner_.SetSize(v);
+      return *this;
+    }
+    operator Vector2() const { return owner_.GetSize(); }
+    bool operator==(Vector2 v) const { return Vector2(*this) == v; }
+
+   private:
+    Image& owner_;
+  };
+  Size size{*this};
+  Vector2 GetSize();
+  void SetSize(Vector2 size);
+
+  void Describe(NodeParts& parts) override { parts.image = this; }
 
  private:
   float fillAmount_ = 1;

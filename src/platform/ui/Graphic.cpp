@@ -1,0 +1,16 @@
+#include "ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "ui/RectTransform.h"
+
+namespace engine::ui {
+
+RectTransform& Graphic::rectTransform() {
+  if (RectTransform* rt = rect_.Get()) return *rt;
+  RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<RectTransform>();
+  rect_ = rt;
+  return *rt;
+}
+
+}  // namespace engine::ui
