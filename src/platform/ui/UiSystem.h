@@ -5,8 +5,8 @@
 // after Update. The desktop back end draws drawList() after each frame.
 //
 // Drawing order inside the list: the world renderer adds its quads during the
-// frame; the canvas pass runs in the after-Update phase, after the tweens, so
-// a system that draws the world must be made before the UI (see docs/engine.md).
+// frame (from Update, or from a system of the after-Update phase made before
+// the UI's); the canvas pass then appends the canvases, after the tweens.
 #include <vector>
 
 #include "engine/World.h"
