@@ -1,0 +1,241 @@
+// The shipped level maps: each loads, follows its mode's rules, and every point
+// on it can be reached on foot from every start point.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "combat/level_map/LevelMapLoader.h"
+#include "engine/Log.h"
+#include "resources/Resources.h"
+
+using engine::Vector2;
+
+namespace {
+
+constexpr float kFighterRadius = 0.5f;
+// Start points keep this far from every enemy point, so a fighter does not spawn under fire.
+constexpr float kStartToEnemy = 8.0f;
+// Spawn points closer than this would put two things on one spot.
+constexpr float kPointSpacing = 1.0f;
+
+// How far p is from the nearest wall (0 inside one).
+float Clearance(const std::vector<MapWall>& walls, Vector2 p) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const MapWall& w : walls) {
+    const Vector2 lo = w.rect.min(), hi = w.rect.max();
+    const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x}), dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
+    nearest = std::min(nearest, std::sqrt(dx * dx + dy * dy));
+  }
+  return nearest;
+}
+
+// Where a fighter of kFighterRadius can stand, on a grid of quarter units, and
+// which cells it can walk to from a start cell (four-way steps).
+class WalkGrid {
+ public:
+  static constexpr float kCell = 0.25f;
+
+  explicit WalkGrid(const LevelMap& map)
+      : nx_(static_cast<int>(std::ceil(map.size.x / kCell))),
+        ny_(static_cast<int>(std::ceil(map.size.y / kCell))),
+        free_(nx_ * ny_),
+        reached_(nx_ * ny_) {
+    for (int j = 0; j < ny_; ++j)
+      for (int i = 0; i < nx_; ++i) free_[Index(i, j)] = Clear(map.walls, CenterOf(i, j));
+  }
+
+  // Floods from p; false when p itself is no place to stand.
+  bool FloodFrom(Vector2 p) {
+    std::fill(reached_.begin(), reached_.end(), false);
+    const int start = IndexOf(p);
+    if (start < 0 || !free_[start]) return false;
+    std::deque<int> open{start};
+    reached_[start] = true;
+    while (!open.empty()) {
+      const int c = open.front();
+      open.pop_front();
+      const int i = c % nx_, j = c / nx_;
+      for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int a = i + di, b = j + dj;
+        if (a < 0 || b < 0 || a >= nx_ || b >= ny_ || !free_[Index(a, b)] || reached_[Index(a, b)]) continue;
+        reached_[Index(a, b)] = true;
+        open.push_back(Index(a, b));
+      }
+    }
+    return true;
+  }
+  bool Reached(Vector2 p) const {
+    const int c = IndexOf(p);
+    return c >= 0 && reached_[c];
+  }
+  // A reached cell on the map's outer ring means the boundary walls leave a gap.
+  bool ReachedTheEdge() const {
+    for (int i = 0; i < nx_; ++i)
+      if (reached_[Index(i, 0)] || reached_[Index(i, ny_ - 1)]) return true;
+    for (int j = 0; j < ny_; ++j)
+      if (reached_[Index(0, j)] || reached_[Index(nx_ - 1, j)]) return true;
+    return false;
+  }
+
+ private:
+  static bool Clear(const std::vector<MapWall>& walls, Vector2 p) { return Clearance(walls, p) >= kFighterRadius; }
+  Vector2 CenterOf(int i, int j) const { return {(i + 0.5f) * kCell, (j + 0.5f) * kCell}; }
+  int Index(int i, int j) const { return j * nx_ + i; }
+  int IndexOf(Vector2 p) const {
+    const int i = static_cast<int>(std::floor(p.x / kCell)), j = static_cast<int>(std::floor(p.y / kCell));
+    return i < 0 || j < 0 || i >= nx_ || j >= ny_ ? -1 : Index(i, j);
+  }
+
+  int nx_, ny_;
+  std::vector<bool> free_, reached_;
+};
+
+struct ShippedMap {
+  MapName name;
+  MapType type;
+  // The level selection labels Frontier, Arena, ForbiddenZone and ChickenZone
+  // chase maps (enemies keep coming: Version1), the others encounter maps
+  // (every point filled once: Version2).
+  LevelVersion version;
+};
+
+const ShippedMap kShipped[] = {
+    {MapName::Frontier, MapType::DarkZone, LevelVersion::Version1},
+    {MapName::Arena, MapType::DarkZone, LevelVersion::Version1},
+    {MapName::ForbiddenZone, MapType::DarkZone, LevelVersion::Version1},
+    {MapName::ChickenZone, MapType::ChickenZone, LevelVersion::Version1},
+    {MapName::OldZone, MapType::DarkZone, LevelVersion::Version2},
+    {MapName::FogIsland, MapType::DarkZone, LevelVersion::Version2},
+    {MapName::ColdZone, MapType::DarkZone, LevelVersion::Version2},
+    {MapName::Desert, MapType::DarkZone, LevelVersion::Version2},
+};
+
+struct NamedSpot {
+  std::string what;
+  Vector2 at;
+};
+
+// Every place a fighter or a container appears, named for messages.
+std::vector<NamedSpot> SpotsOf(const LevelMap& map) {
+  std::vector<NamedSpot> spots;
+  const auto add = [&](const char* kind, const std::vector<MapPoint>& points) {
+    for (const MapPoint& p : points) spots.push_back({std::string(kind) + " " + std::to_string(p.id), p.position});
+  };
+  add("start point", map.originalPoints);
+  add("enemy point", map.enemyPoints);
+  add("box point", map.boxPoints);
+  if (map.originalPointer) spots.push_back({"preset start point", map.originalPointer->position});
+  for (const MapLeavePoint& p : map.leavePoints)
+    spots.push_back({"extraction area " + std::to_string(p.id), p.area.center});
+  return spots;
+}
+
+class LevelMapContent : public ::testing::TestWithParam<ShippedMap> {
+ protected:
+  void SetUp() override {
+    engine::Log::ClearCaptured();
+    map_ = LevelMapLoader::Load(GetParam().name);
+    ASSERT_TRUE(map_) << engine::Log::Lines().back();
+  }
+  std::optional<LevelMap> map_;
+};
+
+TEST_P(LevelMapContent, SettingsFitTheMapsModeAndVersion) {
+  const LevelMap& map = *map_;
+  EXPECT_EQ(map.thisMapType, GetParam().type);
+  EXPECT_EQ(map.thisVersion, GetParam().version);
+  EXPECT_GE(map.size.x, 40);
+  EXPECT_LE(map.size.x, 80);
+  EXPECT_GE(map.size.y, 30);
+  EXPECT_LE(map.size.y, 60);
+  EXPECT_GE(map.originalPoints.size(), 3u);
+  if (map.thisMapType == MapType::ChickenZone) {
+    EXPECT_EQ(map.fullScore, 10) << "the mode's goal hint announces 10";
+    EXPECT_TRUE(map.leavePoints.empty());
+  } else {
+    EXPECT_GE(map.leavePoints.size(), 2u) << "a choice of extraction points";
+  }
+  if (map.thisVersion == LevelVersion::Version1) {
+    EXPECT_GE(map.boxPoints.size(), 10u);
+    EXPECT_GT(map.enemyPoints.size(), static_cast<size_t>(map.enemyInsNum)) << "spare points to re-spawn at";
+    EXPECT_GE(map.enemyInsNum, 4);
+  } else {
+    EXPECT_EQ(static_cast<size_t>(map.enemyInsNum), map.enemyPoints.size()) << "Version2 fills every point";
+    EXPECT_GE(map.boxPoints.size(), 10u);
+  }
+}
+
+TEST_P(LevelMapContent, EveryPointCanBeReachedFromEveryStartPoint) {
+  const LevelMap& map = *map_;
+  WalkGrid grid(map);
+  const std::vector<NamedSpot> spots = SpotsOf(map);
+  for (const NamedSpot& spot : spots)
+    EXPECT_GE(Clearance(map.walls, spot.at), kFighterRadius) << spot.what << " is inside or against a wall";
+  for (const MapPoint& start : map.originalPoints) {
+    ASSERT_TRUE(grid.FloodFrom(start.position)) << "start point " << start.id << " is inside or against a wall";
+    EXPECT_FALSE(grid.ReachedTheEdge()) << "from start point " << start.id << " a fighter walks off the map";
+    for (const NamedSpot& spot : spots)
+      EXPECT_TRUE(grid.Reached(spot.at)) << spot.what << " (" << spot.at.x << ", " << spot.at.y
+                                         << ") cannot be reached from start point " << start.id;
+  }
+  for (const MapLeavePoint& p : map.leavePoints)
+    EXPECT_TRUE((MapRect{map.size / 2, map.size}).Contains(p.progressPosition)) << "progress of " << p.id;
+}
+
+TEST_P(LevelMapContent, StartsAreAwayFromEnemiesAndNoTwoPointsShareASpot) {
+  const LevelMap& map = *map_;
+  for (const MapPoint& start : map.originalPoints)
+    for (const MapPoint& enemy : map.enemyPoints)
+      EXPECT_GE(Vector2::Distance(start.position, enemy.position), kStartToEnemy)
+          << "start point " << start.id << " and enemy point " << enemy.id;
+  const std::vector<NamedSpot> spots = SpotsOf(map);
+  for (size_t a = 0; a < spots.size(); ++a) {
+    for (size_t b = a + 1; b < spots.size(); ++b) {
+      if (spots[a].what.starts_with("extraction") || spots[b].what.starts_with("extraction")) continue;
+      EXPECT_GE(Vector2::Distance(spots[a].at, spots[b].at), kPointSpacing) << spots[a].what << ", " << spots[b].what;
+    }
+  }
+}
+
+void PrintTo(const ShippedMap& m, std::ostream* os) { *os << MapNameText(m.name); }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelMapContent, ::testing::ValuesIn(kShipped),
+                         [](const auto& info) { return std::string(MapNameText(info.param.name)); });
+
+std::filesystem::path LevelsFolder() { return engine::Resources::Root() / "levels"; }
+
+TEST(LevelMapFiles, EveryMapFileIsNamedByAMapNameMember) {
+  size_t maps = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder())) {
+    if (entry.path().extension() != ".tmj") continue;
+    ++maps;
+    EXPECT_TRUE(ParseMapName(entry.path().stem().string())) << entry.path().filename() << " names no scene";
+  }
+  EXPECT_EQ(maps, std::size(kShipped));
+}
+
+// The Tiled project gives designers drop-down lists for the two settings; they
+// must offer exactly the members the loader accepts.
+TEST(LevelMapFiles, TiledProjectListsTheMembersTheLoaderAccepts) {
+  std::ifstream in(LevelsFolder() / "pawstrike.tiled-project");
+  const nlohmann::json project = nlohmann::json::parse(in);
+  std::map<std::string, std::vector<std::string>> lists;
+  for (const auto& type : project.at("propertyTypes")) lists[type.at("name")] = type.at("values");
+  std::vector<std::string> mapTypes, versions;
+  for (int i = 0; i < kMapTypeCount; ++i) mapTypes.emplace_back(MapTypeName(static_cast<MapType>(i)));
+  for (LevelVersion v : {LevelVersion::Version1, LevelVersion::Version2}) versions.emplace_back(LevelVersionName(v));
+  EXPECT_EQ(lists["MapType"], mapTypes);
+  EXPECT_EQ(lists["LevelVersion"], versions);
+}
+
+}  // namespace
