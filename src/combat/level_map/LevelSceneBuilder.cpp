@@ -1,0 +1,92 @@
+#include "combat/level_map/LevelSceneBuilder.h"
+
+#include <string>
+
+#include "combat/level_map/LevelControllerRegistry.h"
+#include "combat/level_map/LevelMapLoader.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "physics/BoxCollider2D.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, std::string name, engine::Vector2 position) {
+  GameObject* g = GameObject::Create(std::move(name), parent);
+  g->transform().SetPosition(position);
+  return g;
+}
+
+void AddBox(GameObject* g, engine::Vector2 size, bool trigger) {
+  auto* box = g->AddComponent<engine::BoxCollider2D>();
+  box->size = size;
+  box->isTrigger = trigger;
+  box->isStatic = true;
+}
+
+std::string NameOf(const MapPoint& p) { return p.name.empty() ? "Point" + std::to_string(p.id) : p.name; }
+
+void AddPoints(GameObject* root, std::string_view group, const std::vector<MapPoint>& points) {
+  GameObject* parent = Child(root, std::string(group), {});
+  for (const MapPoint& p : points) Child(parent, NameOf(p), p.position);
+}
+
+void AddWalls(GameObject* root, const std::vector<MapWall>& walls) {
+  GameObject* parent = Child(root, std::string(level_scene::kWalls), {});
+  for (const MapWall& wall : walls) {
+    GameObject* g = Child(parent, "Wall" + std::to_string(wall.id), wall.rect.center);
+    g->tag = level_scene::kWallTag;
+    AddBox(g, wall.rect.size, false);
+  }
+}
+
+void AddLeavePoints(GameObject* root, const std::vector<MapLeavePoint>& points) {
+  GameObject* parent = Child(root, std::string(level_scene::kLeavePoints), {});
+  for (const MapLeavePoint& p : points) {
+    GameObject* g = Child(parent, p.name.empty() ? "LeavePoint" + std::to_string(p.id) : p.name, p.area.center);
+    g->tag = level_scene::kLeavePointTag;
+    AddBox(g, p.area.size, true);
+    Child(g, std::string(level_scene::kProgress), p.progressPosition);
+  }
+}
+
+}  // namespace
+
+void LevelSceneBuilder::RegisterAll() {
+  for (int i = 0; i < kMapNameCount; ++i) {
+    const auto name = static_cast<MapName>(i);
+    engine::SceneManager::Register(std::string(MapNameText(name)),
+                                   {kLoadFrames, [name](engine::Scene&) { return BuildScene(name); }});
+  }
+}
+
+bool LevelSceneBuilder::BuildScene(MapName name) {
+  const std::string scene(MapNameText(name));
+  try {
+    const std::optional<LevelMap> map = LevelMapLoader::Load(name);
+    if (!map) {
+      engine::Log::Error("Level scene " + scene + ": not built, its map has a fault");
+      return false;
+    }
+    return LevelControllerRegistry::Create(BuildObjects(*map), *map);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Level scene " + scene + ": not built: " + e.what());
+    return false;
+  }
+}
+
+GameObject* LevelSceneBuilder::BuildObjects(const LevelMap& map) {
+  GameObject* root = GameObject::Create(std::string(MapNameText(map.thisMapName)));
+  AddWalls(root, map.walls);
+  AddPoints(root, level_scene::kEnemyPoints, map.enemyPoints);
+  AddPoints(root, level_scene::kBoxPoints, map.boxPoints);
+  AddPoints(root, level_scene::kOriginalPoints, map.originalPoints);
+  if (map.originalPointer)
+    Child(root, std::string(level_scene::kOriginalPointer), map.originalPointer->position);
+  AddLeavePoints(root, map.leavePoints);
+  for (std::string_view group : {level_scene::kEnemyInsT, level_scene::kBoxInsT, level_scene::kPropInsT})
+    Child(root, std::string(group), {});
+  return root;
+}
