@@ -4,8 +4,13 @@
 #include <map>
 #include <string>
 
+#include "audio/HeadlessAudio.h"
 #include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "driver/ScriptDriver.h"
+#include "driver/UiDriverCommands.h"
+#include "engine/Time.h"
+#include "host/HeadlessHostBridge.h"
 #include "items/ItemDicManager.h"
 
 namespace DriverCommands {
@@ -85,6 +90,14 @@ void Register(engine::ScriptDriver& driver) {
     return true;
   });
   driver.RegisterAction("game", RunOp);
+  driver.RegisterQuery("panel", [](const Json&, Json& v, std::string& e) {
+    if (!PanelManager::instance) return e = "no panel manager", false;
+    v = std::string(PanelTypeName(PanelManager::instance->nowOpenPanel));
+    return true;
+  });
+  // Adverts and sounds are scripted and recorded where the run uses the headless back ends.
+  engine::UiDriverCommands::Register(driver, dynamic_cast<engine::HeadlessHostBridge*>(&engine::HostBridge::Current()),
+                                     dynamic_cast<engine::HeadlessAudio*>(&engine::AudioBackend::Current()));
 }
 
 }  // namespace DriverCommands

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "combat/Level.h"
+#include "combat/RougeRun.h"
 #include "core/AudioManager.h"
+#include "core/PanelManager.h"
 #include "core/SafeMath.h"
 #include "core/ToolsManager.h"
 #include "engine/GameObject.h"
@@ -10,7 +13,9 @@
 #include "engine/World.h"
 #include "host/HostBridge.h"
 #include "items/ItemDicManager.h"
+#include "menus/MainMenuPanel.h"
 #include "prefs/PlayerPrefs.h"
+#include "ui/Text.h"
 
 using engine::PlayerPrefs;
 
@@ -131,6 +136,8 @@ void GameManager::ChangeCoin(int num) {
   const int next = SaturatingAdd(coinNum, num);
   if (next != static_cast<long long>(coinNum) + num) engine::Log::Warning("coinNum stops at the end of its range");
   coinNum = next;
+  if (PanelManager* pm = PanelManager::instance; pm && pm->mainMenuPanel && pm->mainMenuPanel->coinText)
+    pm->mainMenuPanel->coinText->text = std::to_string(coinNum);
 }
 
 void GameManager::ChangeSliverCoin(int num) {
@@ -205,4 +212,30 @@ void GameManager::InitSkinNameDic() {
     }
     skinNameDic[s] = name;
   }
+}
+
+int GameManager::DamageCompute(int damage, int defense, CharacterType from) {
+  // Single precision throughout, truncated toward zero, as the balance was tuned.
+  float result = 0;
+  switch (from) {
+    case CharacterType::Player:
+    case CharacterType::Teammate:
+      result = static_cast<float>(damage + 3) * 4.0f / static_cast<float>(defense + 15) * 60.0f;
+      break;
+    case CharacterType::Enemy:
+      result = static_cast<float>(damage + 2) * 4.0f / static_cast<float>(defense + 15) * 95.0f;
+      break;
+    default: return 0;
+  }
+  int hit = static_cast<int>(result);
+  const Level* level = instance ? instance->nowPlayLevel : nullptr;
+  if (level && level->thisMapType == MapType::RougeZone) {
+    const RougeRun& run = RougeRun::Get();
+    switch (from) {
+      case CharacterType::Player: hit += run.playerFinalDamageUp; break;
+      case CharacterType::Teammate: hit += run.teammateFinalDamageUp; break;
+      case CharacterType::Enemy: hit += run.mapLevel * 10; break;
+    }
+  }
+  return hit;
 }

@@ -2,21 +2,83 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "items/ItemDicManager.h"
+#include "menus/MainHintItem.h"
+#include "menus/MainHintPanel.h"
+#include "menus/MainMenuPanel.h"
+#include "menus/SettingPanel.h"
+#include "resources/Resources.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/LayoutLoader.h"
+#include "ui/RectTransform.h"
+#include "ui/UiObject.h"
 
 namespace MainScene {
+namespace {
+
+using engine::GameObject;
+
+// A panel's layout under the canvas with its component on the root; null when
+// the layout is missing or broken (the loader has logged why).
+template <class Panel>
+Panel* LoadPanel(const char* layout, GameObject* canvas) {
+  GameObject* root = engine::ui::LayoutLoader::Load(layout, canvas);
+  return root ? root->AddComponent<Panel>() : nullptr;
+}
+
+void RegisterTemplates() {
+  engine::Resources::RegisterTemplate(MainHintItem::kTemplate, [](GameObject* parent) -> GameObject* {
+    GameObject* root = engine::ui::LayoutLoader::Load(MainHintItem::kTemplate, parent);
+    if (root) root->AddComponent<MainHintItem>();
+    return root;
+  });
+}
+
+// The full-screen black picture of the fade transition, above every panel.
+engine::ui::Image* MakeFade(GameObject* canvas) {
+  GameObject* fade = engine::ui::CreateUiObject("OverFade", canvas);
+  auto* rect = fade->GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* image = fade->AddComponent<engine::ui::Image>();
+  image->color = engine::Color::Black();
+  fade->SetActive(false);
+  return image;
+}
+
+std::string BuildUi(PanelManager& panels) {
+  GameObject* canvas = engine::ui::CreateCanvas("Canvas");
+  panels.canvas = canvas;
+  panels.mainMenuPanel = LoadPanel<MainMenuPanel>(MainMenuPanel::kLayout, canvas);
+  if (!panels.mainMenuPanel) return "the main menu layout cannot be built (see the log)";
+  if (GameObject* settings = panels.mainMenuPanel->gameObject().FindChild("SettingPanel"))
+    settings->AddComponent<SettingPanel>();
+  panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
+  if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
+  panels.overFade = MakeFade(canvas);
+  return {};
+}
+
+}  // namespace
 
 std::string Build() {
   engine::World& world = engine::World::Current();
+  engine::ui::Button::SetClickFeedback(PlayClickSound);
+  RegisterTemplates();
   world.BeginBuild();
   engine::GameObject::Create("ItemDicManager")->AddComponent<ItemDicManager>();
   engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+  const std::string uiFault = BuildUi(*panels);
   world.EndBuild();
   if (!ItemDicManager::instance) return "the item catalogue did not start";
-  return ItemDicManager::instance->LoadError();
+  if (!ItemDicManager::instance->LoadError().empty()) return ItemDicManager::instance->LoadError();
+  return uiFault;
 }
 
 }  // namespace MainScene

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "ui/Image.h"
 
 namespace {
 uint32_t Mask(int position) { return 1u << (static_cast<unsigned>(position) & 31u); }
@@ -65,6 +66,10 @@ engine::Vector3 ToolsManager::JoyPosToRotVector(engine::Vector2 joyPos) {
   const engine::Vector2 dir = joyPos.Normalized();
   const float unsignedAngle = std::acos(std::clamp(dir.x, -1.0f, 1.0f)) * engine::kRad2Deg;
   return {0, 0, joyPos.y >= 0 ? unsignedAngle : -unsignedAngle};
+}
+
+void ToolsManager::ChangeImgAlpha(engine::ui::Image& image, float alpha) {
+  image.color.a = std::clamp(alpha, 0.0f, 1.0f);
 }
 
 std::string ToolsManager::TimeToStrTool(float second) {

@@ -8,6 +8,10 @@
 
 #include "engine/Math.h"
 
+namespace engine::ui {
+class Image;
+}
+
 class ToolsManager {
  public:
   // Added to every seed made here and bumped after each use, so that two seeds
@@ -28,6 +32,9 @@ class ToolsManager {
   static engine::Vector2 RotVectorToJoyPos(engine::Vector3 rot);
   // (0, 0, a), a in -180 .. 180 the signed angle from (1, 0) to joyPos.
   static engine::Vector3 JoyPosToRotVector(engine::Vector2 joyPos);
+
+  // Keeps the image colour's red, green and blue; alpha clamped to 0 ... 1.
+  static void ChangeImgAlpha(engine::ui::Image& image, float alpha);
 
   // "mm:ss"; minutes are not limited to two digits.
   static std::string TimeToStrTool(float second);

@@ -14,8 +14,13 @@ void MainSceneTest::SetUp() {
 void MainSceneTest::TearDown() { world_.reset(); }
 
 void MainSceneTest::Boot() {
+  BootWith([] {});
+}
+
+void MainSceneTest::BootWith(const std::function<void()>& beforeFirstFrame) {
   world_ = std::make_unique<engine::World>();
   ASSERT_EQ(MainScene::Build(), "");
+  beforeFirstFrame();
   world_->RunFrames(1);
 }
 

@@ -4,6 +4,7 @@
 // closing and reopening the game would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/World.h"
@@ -14,6 +15,8 @@ class MainSceneTest : public ::testing::Test {
   void TearDown() override;
   // Builds the main scene and runs its first frame.
   void Boot();
+  // Builds the main scene, lets the test add to it, then runs the first frame.
+  void BootWith(const std::function<void()>& beforeFirstFrame);
   void Restart();
   void Frames(int n) { world_->RunFrames(n); }
   engine::World& world() { return *world_; }

@@ -1,0 +1,87 @@
+#include "menus/MainHintPanel.h"
+
+#include "core/PanelManager.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "menus/MainHintItem.h"
+#include "resources/Resources.h"
+#include "tween/Tweens.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace {
+constexpr float kMessageHeight = 250;
+constexpr float kDeliveryHeight = 450;
+}  // namespace
+
+void MainHintPanel::Awake() {
+  engine::ui::Binder b(&gameObject(), kLayout);
+  hintText = b.Get<engine::ui::Text>("HintBG/hintText");
+  touchBtn = b.Get<engine::ui::Button>("touchBtn");
+  itemInsT = b.Get<engine::GameObject>("HintBG/itemInsT");
+  HintBG = b.Get<engine::ui::Image>("HintBG");
+  touchHint = b.Get<engine::GameObject>("HintBG/touchHint");
+  if (touchBtn) touchBtn->onClick.AddListener([this] { CloseMainHintPanel(); });
+}
+
+void MainHintPanel::Show() {
+  gameObject().SetActive(true);
+  engine::Time::SetTimeScale(0);
+}
+
+void MainHintPanel::SetBoxHeight(float height) {
+  const engine::Vector2 size = HintBG->size;
+  HintBG->size = engine::Vector2{size.x, height};
+}
+
+void MainHintPanel::OpenMainHintPanel(const std::string& hint) {
+  gameObject().SetActive(true);  // the box starts hidden: its widgets are bound on first showing
+  hintText->gameObject().SetActive(false);
+  itemInsT->SetActive(false);
+  touchHint->SetActive(false);
+  hintText->text = hint;
+  Show();
+  SetBoxHeight(kMessageHeight);
+  touchHint->SetActive(true);
+  hintText->gameObject().SetActive(true);
+}
+
+void MainHintPanel::OpenMainHintPanel(const ItemList& showItems) {
+  gameObject().SetActive(true);
+  hintText->gameObject().SetActive(false);
+  itemInsT->SetActive(false);
+  touchHint->SetActive(false);
+  if (GameManager* gm = GameManager::instance) {
+    for (const auto& item : showItems) gm->wareHourseItems.push_back(item);
+    gm->SaveData();
+  }
+  engine::Vector3 scale = HintBG->transform().localScale();
+  HintBG->transform().SetLocalScale({scale.x, 0, scale.z});
+  for (size_t i = itemInsT->childCount(); i-- > 0;) engine::Destroy(itemInsT->GetChild(i));
+  Show();
+  itemInsT->SetActive(true);
+  SetBoxHeight(kDeliveryHeight);
+  StartCoroutine(PresentItems(showItems));
+}
+
+engine::Co MainHintPanel::PresentItems(ItemList items) {
+  // On real time: the box opens and fills while the game is paused.
+  engine::tween::DOScaleY(HintBG->transform(), 1, hintOpenTime).SetUpdate(true);
+  co_await engine::WaitForSecondsRealtime(hintOpenTime);
+  touchHint->SetActive(true);
+  for (const auto& item : items) {
+    co_await engine::WaitForSecondsRealtime(insDuration);
+    engine::GameObject* entry = engine::Resources::Instantiate(MainHintItem::kTemplate, itemInsT);
+    if (entry)
+      if (auto* view = entry->GetComponent<MainHintItem>()) view->InitItem(*item);
+  }
+}
+
+void MainHintPanel::CloseMainHintPanel() {
+  gameObject().SetActive(false);
+  const PanelManager* pm = PanelManager::instance;
+  if (!pm || !pm->IsPausePanel(pm->nowOpenPanel)) engine::Time::SetTimeScale(1);
+}

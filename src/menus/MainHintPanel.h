@@ -1,0 +1,42 @@
+#pragma once
+// The game-wide message box, which also presents items delivered to the
+// warehouse. While it shows, the game is paused.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class MainHintPanel : public engine::Component {
+ public:
+  static constexpr const char* kLayout = "ui/MainHintPanel";
+
+  engine::ui::Text* hintText = nullptr;
+  engine::ui::Button* touchBtn = nullptr;
+  engine::GameObject* itemInsT = nullptr;
+  engine::ui::Image* HintBG = nullptr;
+  engine::GameObject* touchHint = nullptr;
+  float BGHeight = 0;  // kept for the scene; unused
+  float hintOpenTime = 0.5f;
+  float insDuration = 0.2f;
+
+  void Awake() override;
+  void OpenMainHintPanel(const std::string& hint);
+  void OpenMainHintPanel(const ItemList& showItems);
+  void CloseMainHintPanel();
+
+ private:
+  void Show();
+  void SetBoxHeight(float height);
+  engine::Co PresentItems(ItemList items);
+};
