@@ -102,6 +102,19 @@ TEST_F(DrawTest, WhatCannotBeSeenIsNotDrawn) {
   EXPECT_TRUE(Drawn().items.empty());
 }
 
+TEST_F(DrawTest, ComponentsAddedOrRemovedLaterAreSeen) {
+  GameObject& g = Panel("a", canvas(), {0, 0}, {100, 100});
+  Frames(1);
+  Destroy(g.GetComponent<Image>());
+  EXPECT_TRUE(Drawn().items.empty());
+  g.AddComponent<Text>()->text = "后来";
+  EXPECT_EQ(Drawn().texts.size(), 1u);
+  // A widget on an object made without a rectangle gets one and is drawn.
+  GameObject* plain = GameObject::Create("plain", &canvas());
+  plain->AddComponent<Image>();
+  EXPECT_EQ(Drawn().quads.size(), 1u);
+}
+
 TEST_F(DrawTest, AnImageCarriesItsSpriteColourFillAndMirroring) {
   auto sprite = std::make_shared<const Sprite>(Sprite{"bar", "bar.png", 64, 16, {}});
   GameObject& g = Panel("bar", canvas(), {100, 100}, {200, 50});

@@ -7,10 +7,7 @@
 
 namespace engine::ui {
 
-RectTransform& Canvas::rectTransform() {
-  auto* rt = gameObject().GetComponent<RectTransform>();
-  return rt ? *rt : *gameObject().AddComponent<RectTransform>();
-}
+RectTransform& Canvas::rectTransform() { return RectTransform::Ensure(gameObject()); }
 
 void Canvas::Awake() {
   RectTransform& rt = rectTransform();

@@ -7,10 +7,9 @@ namespace engine::ui {
 
 RectTransform& Graphic::rectTransform() {
   if (RectTransform* rt = rect_.Get()) return *rt;
-  RectTransform* rt = gameObject().GetComponent<RectTransform>();
-  if (!rt) rt = gameObject().AddComponent<RectTransform>();
-  rect_ = rt;
-  return *rt;
+  RectTransform& rt = RectTransform::Ensure(gameObject());
+  rect_ = &rt;
+  return rt;
 }
 
 }  // namespace engine::ui

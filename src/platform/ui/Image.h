@@ -44,7 +44,7 @@ class Image : public Graphic {
   Vector2 GetSize();
   void SetSize(Vector2 size);
 
-  void Describe(NodeParts& parts) override { parts.image = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.image, this, present); }
 
  private:
   float fillAmount_ = 1;

@@ -3,7 +3,7 @@
 namespace engine::ui {
 
 void LayoutGroup::ApplyLayout() {
-  auto* rt = gameObject().GetComponent<RectTransform>();
+  auto* rt = RectTransform::Of(gameObject());
   if (rt) Layout(rt->size());
 }
 

@@ -22,7 +22,7 @@ class LayoutGroup : public UiBehaviour {
   // Places the children inside a rectangle of groupSize.
   virtual void Layout(Vector2 groupSize) = 0;
 
-  void Describe(NodeParts& parts) override { parts.layout = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.layout, this, present); }
 
  protected:
   // Children that take part: active, with a RectTransform.
@@ -52,7 +52,7 @@ void LayoutGroup::ForEachChild(F&& f) {
   for (size_t i = 0; i < g.childCount(); ++i) {
     GameObject* child = g.GetChild(i);
     if (!child->activeSelf() || child->IsDestroying()) continue;
-    if (auto* rt = child->GetComponent<RectTransform>()) f(*rt);
+    if (auto* rt = RectTransform::Of(*child)) f(*rt);
   }
 }
 

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 class RectMask2D : public UiBehaviour {
  public:
-  void Describe(NodeParts& parts) override { parts.mask = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.mask, this, present); }
 };
 
 }  // namespace engine::ui

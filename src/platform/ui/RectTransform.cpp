@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "ui/Image.h"
+#include "ui/LayoutGroup.h"
+#include "ui/RectMask2D.h"
+#include "ui/ScrollRect.h"
+#include "ui/Text.h"
 
 namespace engine::ui {
 namespace {
@@ -20,9 +25,36 @@ Rect UiFrame::rect() const {
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
+RectTransform* RectTransform::Of(const GameObject& g) {
+  const auto& components = g.components();
+  // UI objects are made with their rectangle first; the exact-type test is a
+  // pointer compare where a cast would search the class tree.
+  if (!components.empty() && typeid(*components.front()) == typeid(RectTransform) &&
+      !components.front()->IsDestroying())
+    return static_cast<RectTransform*>(components.front().get());
+  return g.GetComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Ensure(GameObject& g) {
+  RectTransform* rt = Of(g);
+  return rt ? *rt : *g.AddComponent<RectTransform>();
+}
+
+namespace {
+template <class T>
+T* Live(T* part) {
+  return part && part->enabled() && !part->IsDestroying() ? part : nullptr;
+}
+}  // namespace
+
+NodeParts RectTransform::liveParts() const {
+  return {Live(parts_.rect), Live(parts_.image), Live(parts_.text), Live(parts_.layout), Live(parts_.scroll),
+          Live(parts_.mask)};
+}
+
 RectTransform* RectTransform::ParentRect() const {
   const GameObject* p = gameObject().parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  return p ? Of(*p) : nullptr;
 }
 
 RectTransform::ParentSpan RectTransform::SpanOf(const UiFrame& parent) {

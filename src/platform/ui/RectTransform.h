@@ -51,7 +51,15 @@ class RectTransform : public UiBehaviour {
   // The frame under a given parent frame: for walks that go top down.
   UiFrame FrameIn(const UiFrame& parent) const;
 
-  void Describe(NodeParts& parts) override { parts.rect = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.rect, this, present); }
+
+  // The object's rectangle, or null; quick when it is the first component.
+  static RectTransform* Of(const GameObject& g);
+  static RectTransform& Ensure(GameObject& g);
+  // A UI component of this object arriving or leaving.
+  void Announce(UiBehaviour& part, bool present) { part.Describe(parts_, present); }
+  // The object's UI parts that are enabled.
+  NodeParts liveParts() const;
 
  private:
   friend class Canvas;
@@ -76,7 +84,8 @@ class RectTransform : public UiBehaviour {
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
-  bool screenRoot_ = false;  // a root canvas: at the canvas origin whatever its transform
+  bool screenRoot_ = false;
+  NodeParts parts_;  // a root canvas: at the canvas origin whatever its transform
   mutable Vector2 anchoredPosition_;
   mutable bool synced_ = false;
   mutable uint32_t syncedVersion_ = 0;

@@ -26,13 +26,13 @@ void ScrollRect::SetViewport(RectTransform* viewport) {
 
 RectTransform* ScrollRect::viewport() const {
   if (RectTransform* v = viewport_.Get()) return v;
-  return gameObject().GetComponent<RectTransform>();
+  return RectTransform::Of(gameObject());
 }
 
 void ScrollRect::Shift(Vector2 canvasDelta) {
   RectTransform* c = content.Get();
   const GameObject* parent = c ? c->gameObject().parent() : nullptr;
-  const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  const RectTransform* parentRect = parent ? RectTransform::Of(*parent) : nullptr;
   const Vector2 scale = parentRect ? parentRect->frame().scale : Vector2{1, 1};
   if (!c || scale.x == 0 || scale.y == 0) return;
   c->SetAnchoredPosition(c->anchoredPosition() + Vector2{canvasDelta.x / scale.x, canvasDelta.y / scale.y});

@@ -32,7 +32,7 @@ class ScrollRect : public UiBehaviour, public IBeginDragHandler, public IDragHan
   void OnBeginDrag(const PointerEventData&) override {}
   void OnDrag(const PointerEventData& e) override { ScrollBy(e.delta); }
   void OnEndDrag(const PointerEventData&) override {}
-  void Describe(NodeParts& parts) override { parts.scroll = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.scroll, this, present); }
 
  private:
   void Shift(Vector2 canvasDelta);

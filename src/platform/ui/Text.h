@@ -23,7 +23,7 @@ class Text : public Graphic {
   bool wrap = true;      // break lines at the rectangle's width
   bool truncate = true;  // cut what falls outside the rectangle
 
-  void Describe(NodeParts& parts) override { parts.text = this; }
+  void Describe(NodeParts& parts, bool present) override { Claim(parts.text, this, present); }
 };
 
 }  // namespace engine::ui

@@ -1,16 +1,19 @@
 #include "ui/UiBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "ui/RectTransform.h"
 
 namespace engine::ui {
 
+void UiBehaviour::Awake() { RectTransform::Ensure(gameObject()).Announce(*this, true); }
+
+void UiBehaviour::OnDestroy() {
+  if (RectTransform* rt = RectTransform::Of(gameObject())) rt->Announce(*this, false);
+}
+
 NodeParts PartsOf(const GameObject& g) {
-  NodeParts parts;
-  for (const auto& c : g.components()) {
-    auto* ui = dynamic_cast<UiBehaviour*>(c.get());
-    if (ui && ui->enabled() && !ui->IsDestroying()) ui->Describe(parts);
-  }
-  return parts;
+  const RectTransform* rt = RectTransform::Of(g);
+  return rt ? rt->liveParts() : NodeParts{};
 }
 
 }  // namespace engine::ui

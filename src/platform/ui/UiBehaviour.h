@@ -1,7 +1,8 @@
 #pragma once
-// Base of the UI components that the canvas walk looks at. Each names the part
-// it plays on its object in one virtual call, so the walk learns what a node
-// holds with one cast per component instead of one search per kind.
+// Base of the UI components that the canvas walk looks at. When one wakes it
+// names the part it plays to its object's RectTransform (made if missing), and
+// takes it back when it goes, so the walk reads what a node holds without
+// searching its components every frame.
 #include "engine/Component.h"
 
 namespace engine::ui {
@@ -25,7 +26,18 @@ struct NodeParts {
 
 class UiBehaviour : public Component {
  public:
-  virtual void Describe(NodeParts& parts) = 0;
+  // Sets this component's slot in parts (to itself or, on leaving, to null).
+  virtual void Describe(NodeParts& parts, bool present) = 0;
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  // Takes the slot, or gives it up if it is still ours.
+  template <class T>
+  static void Claim(T*& slot, T* self, bool present) {
+    if (present) slot = self;
+    else if (slot == self) slot = nullptr;
+  }
 };
 
 // The enabled UI parts of g (a disabled component plays no part).

@@ -43,7 +43,7 @@ const std::vector<Canvas*>& UiSystem::canvases() {
   roots_.clear();
   for (Canvas* c : registered_) {
     const GameObject* parent = c->gameObject().parent();
-    if (!parent || !parent->GetComponent<RectTransform>()) roots_.push_back(c);
+    if (!parent || !RectTransform::Of(*parent)) roots_.push_back(c);
   }
   // Insertion sort: a handful of canvases, nearly always in order already.
   for (size_t i = 1; i < roots_.size(); ++i)
