@@ -1,0 +1,173 @@
+#include "desktop/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "ui/Canvas.h"
+
+namespace engine::desktop {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options) {
+  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = nullptr;
+  if (!options.software) {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!r) Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+  return r;
+}
+
+LineAlign LineAlignOf(TextAlign a) {
+  switch (a) {
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return LineAlign::Center;
+    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return LineAlign::Right;
+    default: return LineAlign::Left;
+  }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options, std::string& error) {
+  auto fonts = std::make_unique<FontSet>();
+  if (!fonts->Open(options.fonts, error)) return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* r = MakeSdlRenderer(window, options);
+  if (!r) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, std::move(fonts), options));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const RendererOptions& options)
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      texts_(std::make_unique<TextCache>(renderer, *fonts_, options.textCacheCapacity)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  description_ = std::string(info.name ? info.name : "?") +
+                 ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated" : " (software") +
+                 (vsync_ ? ", vsync)" : ")") + ", font " + fonts_->path();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  texts_.reset();
+  sprites_.reset();
+  SDL_DestroyRenderer(renderer_);
+}
+
+ui::Letterbox Renderer::Fit() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return ui::Canvas::ScaleToWindow(w, h);
+}
+
+void Renderer::BeginFrame() {
+  letterbox_ = Fit();
+  outputWidth_ = static_cast<int>(letterbox_.window.x);
+  outputHeight_ = static_cast<int>(letterbox_.window.y);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::Draw(const DrawList& list) {
+  DrawLayer(list, DrawList::Layer::World);
+  DrawLayer(list, DrawList::Layer::Canvas);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::DrawLayer(const DrawList& list, DrawList::Layer layer) {
+  const PixelMapping mapping = layer == DrawList::Layer::World ? ViewMapping::World(letterbox_, list.camera)
+                                                                : ViewMapping::Canvas(letterbox_);
+  for (const DrawList::Item& item : list.items) {
+    if (item.layer != layer) continue;
+    if (item.isText) DrawTextItem(list.texts[item.index]);
+    else DrawQuadItem(list.quads[item.index], mapping);
+  }
+}
+
+void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
+  if (q.color.a <= 0 || !SetClip(q.clipped, q.clip)) return;
+  SDL_Texture* texture = q.sprite ? sprites_->Get(*q.sprite) : nullptr;
+  if (q.sprite && !texture) return;  // a picture that cannot be loaded shows nothing
+  mesh_.Build(q, mapping);
+  if (mesh_.indices().empty()) return;
+  const SDL_Color color = ToSdl(q.color);
+  vertices_.clear();
+  for (const MeshVertex& v : mesh_.vertices())
+    vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
+                     static_cast<int>(mesh_.indices().size()));
+}
+
+void Renderer::DrawTextItem(const DrawText& t) {
+  if (!t.text || t.text->empty() || t.color.a <= 0 || !SetClip(t.clipped, t.clip)) return;
+  const float scale = letterbox_.scale;
+  const Vector2 topLeft = letterbox_.CanvasToWindow({t.rect.min.x, t.rect.max.y});
+  const Vector2 box = t.rect.size() * scale;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * scale)));
+  const int wrap = t.wrap ? std::max(1, static_cast<int>(box.x)) : 0;
+  const TextCache::Entry* e = texts_->Get(*t.text, pixelSize, wrap, LineAlignOf(t.align));
+  if (!e || !e->texture) return;
+  const LineAlign column = LineAlignOf(t.align);
+  const float freeX = box.x - static_cast<float>(e->width), freeY = box.y - static_cast<float>(e->height);
+  const float x = topLeft.x + (column == LineAlign::Left ? 0 : column == LineAlign::Center ? freeX / 2 : freeX);
+  const int row = RowOf(t.align);
+  const float y = topLeft.y + (row == 0 ? 0 : row == 1 ? freeY / 2 : freeY);
+  const SDL_Color c = ToSdl(t.color);
+  SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(e->texture, c.a);
+  // Whole pixels keep the glyphs sharp.
+  const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->width), static_cast<float>(e->height)};
+  SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+}
+
+bool Renderer::SetClip(bool clipped, const Rect& clip) {
+  // The canvas area first, so nothing spills onto the bars.
+  const Vector2 view = letterbox_.canvas * letterbox_.scale;
+  float left = letterbox_.offset.x, top = letterbox_.offset.y;
+  float right = left + view.x, bottom = top + view.y;
+  if (clipped) {
+    const Vector2 a = letterbox_.CanvasToWindow({clip.min.x, clip.max.y});
+    const Vector2 b = letterbox_.CanvasToWindow({clip.max.x, clip.min.y});
+    left = std::max(left, a.x), top = std::max(top, a.y);
+    right = std::min(right, b.x), bottom = std::min(bottom, b.y);
+  }
+  const SDL_Rect r{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                   static_cast<int>(std::ceil(right) - std::floor(left)),
+                   static_cast<int>(std::ceil(bottom) - std::floor(top))};
+  if (r.w <= 0 || r.h <= 0) return false;
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_); }
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) error = "cannot save the screenshot " + path + ": " + SDL_GetError();
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,75 @@
+#pragma once
+// Rendered texts kept as textures, so that a text drawn unchanged frame after
+// frame is rendered once. Keyed by the text, its pixel size, its wrap width
+// and its line alignment; the colour is applied when drawing (texts are
+// rendered white), so a fading or recoloured text needs no new texture. The
+// least recently used entry goes when the cache is full.
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::desktop {
+
+class FontSet;
+
+enum class LineAlign { Left, Center, Right };
+
+class TextCache {
+ public:
+  struct Entry {
+    std::string text;
+    int pixelSize = 0;
+    int wrapWidth = 0;  // pixels; 0 breaks lines only at "\n"
+    LineAlign align = LineAlign::Left;
+    SDL_Texture* texture = nullptr;  // none when the text could not be rendered
+    int width = 0, height = 0;       // pixels
+  };
+
+  static constexpr size_t kDefaultCapacity = 512;
+
+  TextCache(SDL_Renderer* renderer, FontSet& fonts, size_t capacity = kDefaultCapacity);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The rendered text, made on a miss; nullptr for an empty text.
+  const Entry* Get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+  void Clear();
+
+  size_t size() const { return lru_.size(); }
+  size_t capacity() const { return capacity_; }
+  size_t hits() const { return hits_; }
+  size_t misses() const { return misses_; }
+  size_t evictions() const { return evictions_; }
+
+ private:
+  // Views into an entry's own text, so a lookup builds no string.
+  struct Key {
+    std::string_view text;
+    int pixelSize;
+    int wrapWidth;
+    LineAlign align;
+    bool operator<(const Key& o) const {
+      return std::tie(text, pixelSize, wrapWidth, align) < std::tie(o.text, o.pixelSize, o.wrapWidth, o.align);
+    }
+  };
+  using Lru = std::list<Entry>;
+
+  void Render(Entry& entry);
+  void EvictOldest();
+
+  SDL_Renderer* renderer_;
+  FontSet& fonts_;
+  size_t capacity_;
+  Lru lru_;  // most recently used first
+  std::map<Key, Lru::iterator> index_;
+  size_t hits_ = 0, misses_ = 0, evictions_ = 0;
+};
+
+}  // namespace engine::desktop

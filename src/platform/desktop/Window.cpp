@@ -1,0 +1,46 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace engine::desktop {
+
+bool Window::Open(std::optional<bool> fullscreen, std::string& error) {
+  fullscreen_ = fullscreen.value_or(PlayerPrefs::GetInt(kFullscreenKey, 0) != 0);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("pawstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                             flags);
+  if (!window_) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  return true;
+}
+
+Window::~Window() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::ToggleFullscreen() {
+  const bool on = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  PlayerPrefs::SetInt(kFullscreenKey, on ? 1 : 0);
+}
+
+Vector2 Window::PixelsPerPoint() const {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  if (w <= 0 || h <= 0) return {1, 1};
+  return {static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h)};
+}
+
+}  // namespace engine::desktop
