@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/HeadlessAudio.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -28,6 +30,10 @@ class AudioManagerTest : public MainSceneTest {
     engine::AudioBackend::SetCurrent(nullptr);
   }
   AudioManager& am() { return *AudioManager::instance; }
+  // How often a source is listed as a music source (the panel manager's own is listed too).
+  long Listed(AudioSource* s) {
+    return std::count(am().voiceSourceList.begin(), am().voiceSourceList.end(), engine::Ref<AudioSource>(s));
+  }
   GameManager& gm() { return *GameManager::instance; }
 
   engine::HeadlessAudio audio;
@@ -77,7 +83,7 @@ TEST_F(AudioManagerTest, MenuMusicIsNotRestartedWhenAlreadyPlaying) {
   am().PlayVoiceByType(BGM_Type::主界面背景音, *music, true);
   am().PlayVoiceByType(BGM_Type::主界面背景音, *music, true);
   EXPECT_EQ(audio.Count(AudioEventKind::Play, "主界面背景音"), 1u);
-  EXPECT_EQ(am().voiceSourceList.size(), 1u);
+  EXPECT_EQ(Listed(music), 1);
 }
 
 TEST_F(AudioManagerTest, MusicSwitchDisablesAndRestartsMusicSources) {
@@ -92,7 +98,7 @@ TEST_F(AudioManagerTest, MusicSwitchDisablesAndRestartsMusicSources) {
   EXPECT_GE(audio.Count(AudioEventKind::Play, "主界面背景音"), 1u) << "restarted from the beginning";
   am().StopVoice(*music);
   EXPECT_EQ(music->clip, nullptr);
-  EXPECT_TRUE(am().voiceSourceList.empty());
+  EXPECT_EQ(Listed(music), 0);
 }
 
 TEST_F(AudioManagerTest, MusicLoadedWhileOffStaysSilentUntilSwitchedOn) {
@@ -106,9 +112,10 @@ TEST_F(AudioManagerTest, MusicLoadedWhileOffStaysSilentUntilSwitchedOn) {
 
 TEST_F(AudioManagerTest, DestroyedMusicSourcesAreDropped) {
   am().PlayVoiceByType(BGM_Type::全局背景音, *music, true);
+  const size_t before = am().voiceSourceList.size();
   engine::DestroyImmediate(&music->gameObject());
   am().AllVoiceSourceSwtich(false);
-  EXPECT_TRUE(am().voiceSourceList.empty());
+  EXPECT_EQ(am().voiceSourceList.size(), before - 1);
 }
 
 }  // namespace
