@@ -1,5 +1,5 @@
 // pawstrike: the game's entry point. It reads the options, opens the saved
-// progress and runs the main scene.
+// progress and runs the main scene: in the desktop window, or headless.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/DriverCommands.h"
+#include "core/GameManager.h"
 #include "core/MainScene.h"
+#include "desktop/DesktopApp.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-// Until the desktop window exists, a plain start runs this many headless frames.
+// --headless without --frames runs this many frames.
 constexpr int kDefaultHeadlessFrames = 600;
 
 // Builds the main scene; false (with the message printed) when start-up must stop.
@@ -40,19 +42,66 @@ int RunHeadless(int frames) {
   return 0;
 }
 
+bool OpenScript(const std::string& path, std::ifstream& script) {
+  script.open(path);
+  if (script) return true;
+  std::fprintf(stderr, "pawstrike: cannot open the script %s\n", path.c_str());
+  return false;
+}
+
+int RunDriver(engine::ScriptDriver& driver, std::ifstream& script, const std::string& path) {
+  const int code = driver.Run(script, path);
+  if (code != 0) std::fprintf(stderr, "pawstrike: %s\n", driver.lastError().c_str());
+  return code;
+}
+
 int RunScript(const std::string& path) {
-  std::ifstream script(path);
-  if (!script) {
-    std::fprintf(stderr, "pawstrike: cannot open the script %s\n", path.c_str());
-    return 2;
-  }
+  std::ifstream script;
+  if (!OpenScript(path, script)) return 2;
   engine::World world;
   if (!StartMainScene()) return 1;
   engine::ScriptDriver driver(std::cout);
   DriverCommands::Register(driver);
-  const int code = driver.Run(script, path);
-  if (code != 0) std::fprintf(stderr, "pawstrike: %s\n", driver.lastError().c_str());
+  return RunDriver(driver, script, path);
+}
+
+// The script in the window: it keeps drawing every frame the script runs and
+// may end with a screenshot, taken even after a failed line to show why.
+int RunWindowScript(engine::desktop::DesktopApp& app, const engine::CommandLine& cl) {
+  std::ifstream script;
+  if (!OpenScript(cl.script, script)) return 2;
+  engine::World world;
+  if (!StartMainScene()) return 1;
+  engine::ScriptDriver driver(std::cout);
+  DriverCommands::Register(driver);
+  app.RegisterScriptCommands(driver, world);
+  int code = RunDriver(driver, script, cl.script);
+  if (std::string error; !cl.screenshot.empty() && !app.SaveScreenshot(world, cl.screenshot, error)) {
+    std::fprintf(stderr, "pawstrike: %s\n", error.c_str());
+    code = 1;
+  }
   return code;
+}
+
+int RunWindow(const engine::CommandLine& cl, const std::string& dataDir) {
+  engine::desktop::DesktopOptions options;
+  options.fullscreen = cl.fullscreen;
+  options.dataDir = dataDir;
+  options.scripted = !cl.script.empty();
+  options.frames = cl.frames;
+  // Declared before the world, so sound and the host bridge outlive every source.
+  engine::desktop::DesktopApp app(options);
+  if (std::string error; !app.Open(error)) {
+    std::fprintf(stderr, "pawstrike: %s\n", error.c_str());
+    return 1;
+  }
+  if (options.scripted) return RunWindowScript(app, cl);
+  engine::World world;
+  if (!StartMainScene()) return 1;
+  // Closing the window is a save point.
+  return app.Run(world, [] {
+    if (GameManager::instance) GameManager::instance->SaveData();
+  });
 }
 
 }  // namespace
@@ -83,15 +132,12 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "pawstrike: data folder %s\n", dataDir.empty() ? "(none: progress is not kept)" : dataDir.c_str());
   std::fprintf(stderr, "pawstrike: assets folder %s\n", engine::Resources::Root().string().c_str());
+  std::fprintf(stderr, "pawstrike: placeholder art folder %s\n", engine::Resources::ArtRoot().string().c_str());
 
   int code = 0;
-  if (!cl.script.empty()) {
-    code = RunScript(cl.script);
-  } else {
-    if (!cl.headless)
-      std::fprintf(stderr, "pawstrike: the desktop window is not built yet; running the headless runtime instead\n");
-    code = RunHeadless(cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames);
-  }
+  if (!cl.headless) code = RunWindow(cl, dataDir);
+  else if (!cl.script.empty()) code = RunScript(cl.script);
+  else code = RunHeadless(cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames);
   engine::PlayerPrefs::Close();
   return code;
 }

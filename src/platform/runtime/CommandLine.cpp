@@ -30,6 +30,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.version = true;
     } else if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--fullscreen" || a == "--window") {
+      const bool wanted = a == "--fullscreen";
+      if (cl.fullscreen && *cl.fullscreen != wanted) cl.error = "--fullscreen and --window exclude each other";
+      cl.fullscreen = wanted;
     } else if (a == "--frames") {
       if (const std::string* v = needValue(i, a); v && !ParseCount(*v, cl.frames))
         cl.error = "--frames takes a whole number of frames, not '" + *v + "'";
@@ -40,6 +44,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       }
     } else if (a == "--script") {
       if (const std::string* v = needValue(i, a)) cl.script = *v;
+    } else if (a == "--screenshot") {
+      if (const std::string* v = needValue(i, a)) {
+        if (v->empty()) cl.error = "--screenshot needs a file name";
+        else cl.screenshot = *v;
+      }
     } else if (a == "--log") {
       if (const std::string* v = needValue(i, a); v && !Log::ParseLevel(*v, cl.logLevel))
         cl.error = "--log takes debug, info, warning, error or off, not '" + *v + "'";
@@ -47,6 +56,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.error = "unknown option '" + a + "'";
     }
   }
+  if (cl.error.empty() && !cl.screenshot.empty() && (cl.script.empty() || cl.headless))
+    cl.error = "--screenshot is taken at the end of a --script run in the window (without --headless)";
   return cl;
 }
 
@@ -56,9 +67,12 @@ std::string CommandLine::Usage(const std::string& program) {
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n"
          "  --headless         run without a window (fixed 1/60 s frames, no sound)\n"
-         "  --frames N         headless: stop after N frames\n"
+         "  --frames N         stop after N frames\n"
+         "  --fullscreen       open the window fullscreen (F11 or Alt+Enter switch; the choice is kept)\n"
+         "  --window           open it as a window\n"
          "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
-         "  --script FILE      run an automation script (JSON lines), then exit\n"
+         "  --script FILE      run an automation script (JSON lines), then exit; in the window unless --headless\n"
+         "  --screenshot FILE  with --script in the window: save the last frame as a PNG\n"
          "  --log LEVEL        debug, info, warning, error or off (default info)\n";
 }
 

@@ -13,9 +13,11 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
-  int frames = -1;  // headless: frames to run; -1 until the game quits itself
+  int frames = -1;  // frames to run; -1 until the game quits itself (or the window is closed)
+  std::optional<bool> fullscreen;  // --fullscreen / --window; none: as the player chose last time
   std::string dataDir;  // empty: the user's data folder
   std::string script;   // automation script to run (JSON lines)
+  std::string screenshot;  // PNG written when a script run in the window ends
   LogLevel logLevel = LogLevel::Info;
   std::string error;  // set when the arguments cannot be used
 

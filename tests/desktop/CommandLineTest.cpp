@@ -1,0 +1,48 @@
+// The window's options: fullscreen or windowed (not both), and a screenshot
+// only at the end of a script run in the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/CommandLine.h"
+
+using engine::CommandLine;
+
+namespace {
+
+struct OptionCase {
+  std::vector<std::string> args;
+  bool ok;
+  std::optional<bool> fullscreen;
+};
+
+class WindowOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(WindowOptions, AreReadOrRefused) {
+  const OptionCase c = GetParam();
+  const CommandLine cl = CommandLine::Parse(c.args);
+  EXPECT_EQ(cl.error.empty(), c.ok) << cl.error;
+  if (c.ok) {
+    EXPECT_EQ(cl.fullscreen, c.fullscreen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowOptions,
+    ::testing::Values(OptionCase{{}, true, std::nullopt}, OptionCase{{"--fullscreen"}, true, true},
+                      OptionCase{{"--window"}, true, false}, OptionCase{{"--window", "--window"}, true, false},
+                      OptionCase{{"--fullscreen", "--window"}, false, std::nullopt},
+                      OptionCase{{"--script", "a.jsonl", "--screenshot", "a.png"}, true, std::nullopt},
+                      OptionCase{{"--screenshot", "a.png"}, false, std::nullopt},
+                      OptionCase{{"--headless", "--script", "a.jsonl", "--screenshot", "a.png"}, false, std::nullopt},
+                      OptionCase{{"--script", "a.jsonl", "--screenshot"}, false, std::nullopt},
+                      OptionCase{{"--script", "a.jsonl", "--screenshot", ""}, false, std::nullopt}));
+
+TEST(WindowOptions, UsageListsThem) {
+  const std::string usage = CommandLine::Usage("pawstrike");
+  for (const char* option : {"--fullscreen", "--window", "--screenshot", "--data-dir", "--log", "--help", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
