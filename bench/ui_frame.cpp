@@ -3,6 +3,7 @@
 // is no heap allocation per frame; the time is the UI's share of a frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -24,6 +25,14 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+
+// Every picture shares one sprite record, as icons of one atlas would.
+Image* Picture(GameObject* g) {
+  static const auto sprite = std::make_shared<const Sprite>(Sprite{"bench/icon", "", 128, 128, {}});
+  auto* image = g->AddComponent<Image>();
+  image->sprite = sprite;
+  return image;
+}
 
 GameObject* Widget(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject* g = CreateUiObject(name, parent);
@@ -49,7 +58,9 @@ Text* Caption(GameObject* parent, const std::string& text) {
 // the viewport are clipped away and not drawn).
 void BuildInventory(GameObject* canvas) {
   GameObject* panel = Widget("BackPackPanel", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-  panel->AddComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.7f};
+  auto* background = panel->AddComponent<Image>();
+  background->color = {0.1f, 0.1f, 0.1f, 0.7f};
+  background->colorRect = true;
   Caption(Widget("Title", panel, {0.5f, 1}, {0, -60}, {600, 80}), "仓库")->fontSize = 48;
 
   GameObject* view = Widget("List", panel, {0.5f, 0.5f}, {300, -60}, {900, 800});
@@ -65,17 +76,17 @@ void BuildInventory(GameObject* canvas) {
   grid->constraintCount = 4;
   for (int i = 0; i < 40; ++i) {
     GameObject* entry = CreateUiObject("PropItem" + std::to_string(i), content);
-    entry->AddComponent<Image>();
+    Picture(entry);
     entry->AddComponent<Button>();
     GameObject* icon = Widget("Icon", entry, {0.5f, 0.6f}, {0, 0}, {160, 120});
-    icon->AddComponent<Image>()->preserveAspect = true;
+    Picture(icon)->preserveAspect = true;
     Caption(Widget("Name", entry, {0.5f, 0}, {0, 30}, {200, 50}), "突击步枪 " + std::to_string(i));
   }
 
   const char* slots[] = {"MainWeapon", "SupWeapon", "HandGun", "BodyArmor", "HeadArmor", "Knife"};
   for (int i = 0; i < 6; ++i) {
     GameObject* slot = Widget(slots[i], panel, {0, 1}, {250, -200.0f - i * 140}, {366, 120});
-    slot->AddComponent<Image>();
+    Picture(slot);
     slot->AddComponent<Button>();
     Caption(slot, slots[i]);
   }
@@ -84,16 +95,16 @@ void BuildInventory(GameObject* canvas) {
   row->AddComponent<HorizontalLayoutGroup>()->spacing = 20;
   for (int i = 0; i < 8; ++i) {
     GameObject* icon = Widget("Ammo" + std::to_string(i), row, {0.5f, 0.5f}, {0, 0}, {180, 100});
-    icon->AddComponent<Image>();
+    Picture(icon);
     Caption(icon, std::to_string(30 * i) + "/120");
   }
 
   for (const char* name : {"MoveJoy", "ShotJoy"}) {
     GameObject* stick = Widget(name, panel, {0, 0}, {300, 300}, {300, 300});
-    stick->AddComponent<Image>();
+    Picture(stick);
     auto* joy = stick->AddComponent<Joystick>();
     GameObject* knob = Widget("Handle", stick, {0.5f, 0.5f}, {0, 0}, {120, 120});
-    knob->AddComponent<Image>();
+    Picture(knob);
     joy->handle = knob->GetComponent<RectTransform>();
   }
 }

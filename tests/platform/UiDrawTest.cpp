@@ -98,6 +98,7 @@ TEST_F(DrawTest, WhatCannotBeSeenIsNotDrawn) {
   empty.fillMethod = FillMethod::Horizontal;
   empty.SetFillAmount(0);
   Label("blank", canvas(), {0, 0}, {100, 100}, "");
+  Box("missingPicture", canvas(), {0, 0}, {100, 100}).AddComponent<Image>();  // no sprite, not a colour rectangle
   Panel("underHidden", hidden, {0, 0}, {10, 10});
   EXPECT_TRUE(Drawn().items.empty());
 }
@@ -111,7 +112,7 @@ TEST_F(DrawTest, ComponentsAddedOrRemovedLaterAreSeen) {
   EXPECT_EQ(Drawn().texts.size(), 1u);
   // A widget on an object made without a rectangle gets one and is drawn.
   GameObject* plain = GameObject::Create("plain", &canvas());
-  plain->AddComponent<Image>();
+  plain->AddComponent<Image>()->colorRect = true;
   EXPECT_EQ(Drawn().quads.size(), 1u);
 }
 

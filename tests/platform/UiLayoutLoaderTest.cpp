@@ -15,6 +15,7 @@
 #include "ui/Joystick.h"
 #include "ui/LayoutBindings.h"
 #include "ui/LayoutLoader.h"
+#include "ui/PointerActions.h"
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
@@ -83,6 +84,7 @@ TEST_F(LayoutLoaderTest, BuildsEveryKindOfWidget) {
   EXPECT_TRUE(LayoutLoader::errors().empty());
   ExpectRect(RectOf(*root).worldRect(), {0, 0}, {1920, 1080});
   EXPECT_EQ(root->GetComponent<Image>()->color, (Color{0, 0, 0, 128.0f / 255}));
+  EXPECT_TRUE(root->GetComponent<Image>()->colorRect);
 
   auto* title = root->Find("Title")->GetComponent<Text>();
   EXPECT_EQ(title->text, "背包");
@@ -97,12 +99,14 @@ TEST_F(LayoutLoaderTest, BuildsEveryKindOfWidget) {
   GameObject* close = root->Find("Close");
   EXPECT_FALSE(close->GetComponent<Button>()->interactable);
   EXPECT_EQ(close->GetComponent<Image>()->color, Color::White());
+  EXPECT_FALSE(close->GetComponent<Image>()->colorRect);  // no look yet: the code gives it a sprite
   ExpectRect(RectOf(*close).worldRect(), {1800, 960}, {1920, 1080});
 
   GameObject* icon = root->Find("Icon");
   EXPECT_FALSE(icon->activeSelf());
   auto* image = icon->GetComponent<Image>();
   ASSERT_NE(image->sprite, nullptr);
+  EXPECT_FALSE(image->colorRect);
   EXPECT_EQ(RectOf(*icon).size(), Vector2(366, 108));
   EXPECT_FALSE(image->raycastTarget);
   EXPECT_EQ(image->fillMethod, FillMethod::Radial360);
@@ -154,6 +158,17 @@ TEST_F(LayoutLoaderTest, LoadsByResourcePath) {
   Write("ui/Torn.json", R"({"name": "Torn", "type": )");
   EXPECT_EQ(LayoutLoader::Load("ui/Torn", &canvas()), nullptr);
   EXPECT_TRUE(engine::Log::Contains("is not valid JSON"));
+}
+
+TEST_F(LayoutLoaderTest, AMissingPictureLeavesAnEmptyPlace) {
+  GameObject* root = BuildJson(R"({"name": "Icon", "type": "image", "sprite": "icons/none"})");
+  ASSERT_NE(root, nullptr);  // not a fault of the layout: the art may come later
+  auto* image = root->GetComponent<Image>();
+  EXPECT_EQ(image->sprite, nullptr);
+  EXPECT_FALSE(image->colorRect);
+  Frames(1);
+  EXPECT_TRUE(ui().drawList().items.empty());
+  EXPECT_EQ(ui().Raycast(CenterOf(*root)), root);  // still takes pointers
 }
 
 struct FaultCase {

@@ -40,11 +40,11 @@ class UiTest : public WorldTest {
     rt->SetAnchoredPosition(corner);
     return *g;
   }
-  // The same with an image that takes pointers.
+  // The same with a white rectangle that takes pointers.
   static engine::GameObject& Panel(std::string name, engine::GameObject& parent, engine::Vector2 corner,
                                    engine::Vector2 size) {
     engine::GameObject& g = Box(std::move(name), parent, corner, size);
-    g.AddComponent<engine::ui::Image>();
+    g.AddComponent<engine::ui::Image>()->colorRect = true;
     return g;
   }
   static engine::ui::RectTransform& RectOf(engine::GameObject& g) {

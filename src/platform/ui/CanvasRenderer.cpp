@@ -22,6 +22,7 @@ Rect FitAspect(const Rect& r, const Sprite& s) {
 }
 
 void AddImage(const Image& image, const UiFrame& frame, const Clip& clip, DrawList& list) {
+  if (!image.sprite && !image.colorRect) return;
   Rect r = frame.rect();
   if (image.preserveAspect && image.sprite) r = FitAspect(r, *image.sprite);
   if (image.color.a <= 0 || (clip.on && !Overlaps(r, clip.rect))) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A picture on the UI: which sprite, tinted by which colour, how much of it is
 // filled (bars, cooldown rings). Only data; the canvas pass turns it into a
-// quad. Without a sprite it draws a plain rectangle of its colour.
+// quad. Without a sprite it shows nothing (a missing picture leaves an empty
+// place), unless it is a colour rectangle: a background, the fade to black.
 #include <memory>
 
 #include "render/DrawList.h"
@@ -13,6 +14,7 @@ namespace engine::ui {
 class Image : public Graphic {
  public:
   std::shared_ptr<const Sprite> sprite;
+  bool colorRect = false;  // without a sprite, draw a rectangle of the colour
   bool preserveAspect = false;  // fit the sprite inside the rectangle, aspect kept
   // None draws the whole picture; the others draw fillAmount of it.
   FillMethod fillMethod = FillMethod::None;

@@ -51,7 +51,10 @@ Color DefaultImageColor(const LayoutNode& n) {
 
 void AddImage(GameObject& g, const LayoutNode& n) {
   auto* image = g.AddComponent<Image>();
+  // A colour and no sprite make a plain rectangle; a missing picture, or one
+  // that code gives later, shows nothing until there is a sprite.
   if (!n.sprite.empty()) image->sprite = Resources::LoadSprite(n.sprite);
+  image->colorRect = n.sprite.empty() && n.color.has_value();
   image->color = n.color.value_or(DefaultImageColor(n));
   image->raycastTarget = n.raycast.value_or(true);
   image->preserveAspect = n.preserveAspect;
