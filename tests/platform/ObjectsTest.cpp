@@ -237,3 +237,21 @@ TEST_F(ObjectsTest, AnObjectDestroyedInAwakeNeverStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectsTest, DestroyingAnObjectFromItsOwnOnDisableIsSafe) {
+  struct Reentrant : Component {
+    void OnDisable() override { DestroyImmediate(gameObject().parent() ? gameObject().parent() : &gameObject()); }
+  };
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent);
+  child->AddComponent<Reentrant>();
+  child->AddComponent<Probe>("after");
+  parent->AddComponent<Reentrant>();
+  DestroyImmediate(parent);
+  EXPECT_EQ(GameObject::FindGlobal("parent"), nullptr);
+  EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "after.OnDestroy"), 1);
+}
+
+}  // namespace

@@ -82,6 +82,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool dyingNow_ = false;  // inside DestroyImmediate: nested destroys of this subtree wait for it
 };
 
 }  // namespace engine

@@ -206,14 +206,19 @@ void World::MarkDestroying(GameObject& g) {
   for (auto& child : g.children_) MarkDestroying(*child);
 }
 
+void World::MarkDyingNow(GameObject& g) {
+  g.dyingNow_ = true;
+  for (auto& child : g.children_) MarkDyingNow(*child);
+}
+
 void World::DestroyImmediate(GameObject* g) {
-  if (!g) return;
-  Ref<GameObject> ref(g);
+  // A handler that destroys (part of) a tree being destroyed must not free it
+  // under the walk; the walk destroys it anyway.
+  if (!g || g->dyingNow_) return;
+  MarkDyingNow(*g);
   g->destroying_ = true;
   DisableTree(*g);
-  if (!ref) return;
   NotifyDestroyTree(*g);
-  if (!ref) return;
   MarkDestroying(*g);
   std::unique_ptr<GameObject> owned = g->Detach();
   owned.reset();

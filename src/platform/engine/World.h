@@ -93,6 +93,7 @@ class World {
   void RefreshComponent(Component& c);
   void RefreshTree(GameObject& g);
   void MarkDestroying(GameObject& g);
+  void MarkDyingNow(GameObject& g);
   void DisableTree(GameObject& g);
   void NotifyDestroyTree(GameObject& g);
   void DestroyComponentNow(Component& c);
