@@ -46,6 +46,7 @@ engine::ui::Image* MakeFade(GameObject* canvas) {
   rect->SetSizeDelta({0, 0});
   auto* image = fade->AddComponent<engine::ui::Image>();
   image->color = engine::Color::Black();
+  image->colorRect = true;  // a plain black rectangle: no picture
   fade->SetActive(false);
   return image;
 }
