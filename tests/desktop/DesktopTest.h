@@ -1,8 +1,9 @@
 #pragma once
-// SDL started for one test (the dummy video and audio drivers under CTest),
-// with a clean Input and log.
+// SDL started for one test on its dummy video driver (also when run by hand,
+// not by CTest), with a clean Input and log.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/SdlContext.h"
@@ -12,6 +13,7 @@
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Log::ClearCaptured();
     engine::Input::Reset();
     sdl_ = std::make_unique<engine::desktop::SdlContext>();

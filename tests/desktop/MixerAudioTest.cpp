@@ -44,6 +44,7 @@ class MixerAudioTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that always opens, also when run by hand
     dir = std::filesystem::temp_directory_path() /
           ("mixer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "desktop/QuadCopy.h"
 #include "engine/Log.h"
 #include "ui/Canvas.h"
 
@@ -60,6 +62,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   description_ = std::string(info.name ? info.name : "?") +
                  ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated" : " (software") +
                  (vsync_ ? ", vsync)" : ")") + ", font " + fonts_->path();
@@ -107,14 +110,59 @@ void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
   if (q.color.a <= 0 || !SetClip(q.clipped, q.clip)) return;
   SDL_Texture* texture = q.sprite ? sprites_->Get(*q.sprite) : nullptr;
   if (q.sprite && !texture) return;  // a picture that cannot be loaded shows nothing
+  // Copies and filled rectangles are SDL's quickest paths (by far in software);
+  // triangles only where they are needed.
+  const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;
+  if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
+  else DrawCopy(q, mapping, texture);
+}
+
+void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const std::optional<CopyPlan> plan = QuadCopy::Plan(q, mapping, w, h);
+  if (!plan) return;
+  const SDL_Color c = ToSdl(q.color);
+  const SDL_FRect dst{plan->dstPos.x, plan->dstPos.y, plan->dstSize.x, plan->dstSize.y};
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_Rect src{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
+  const SDL_FPoint pivot{plan->pivot.x, plan->pivot.y};
+  const int flip = (plan->flipX ? SDL_FLIP_HORIZONTAL : 0) | (plan->flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, plan->angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
   mesh_.Build(q, mapping);
   if (mesh_.indices().empty()) return;
   const SDL_Color color = ToSdl(q.color);
+  const auto [uvMin, uvSpan] = TextureArea(texture);
   vertices_.clear();
   for (const MeshVertex& v : mesh_.vertices())
-    vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+    vertices_.push_back({{v.position.x, v.position.y}, color,
+                         {uvMin.x + v.uv.x * uvSpan.x, uvMin.y + v.uv.y * uvSpan.y}});
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
                      static_cast<int>(mesh_.indices().size()));
+}
+
+// SDL's software triangles read up to a texel beyond the picture's edges, which
+// crashes at the end of a large texture; there the picture is sampled a texel
+// inside. Accelerated renderers clamp, and get the whole picture.
+std::pair<Vector2, Vector2> Renderer::TextureArea(SDL_Texture* texture) const {
+  int w = 0, h = 0;
+  if (!texture || !software_ || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 2 || h <= 2)
+    return {{0, 0}, {1, 1}};
+  const Vector2 texel{1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
+  return {texel, {1 - 2 * texel.x, 1 - 2 * texel.y}};
 }
 
 void Renderer::DrawTextItem(const DrawText& t) {

@@ -4,6 +4,7 @@
 // and texts become textures once and are reused while they stay the same.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/FontSet.h"
@@ -15,6 +16,7 @@
 #include "ui/Letterbox.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
 
@@ -58,7 +60,11 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const RendererOptions& options);
   void DrawLayer(const DrawList& list, DrawList::Layer layer);
   void DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping);
+  void DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawTextItem(const DrawText& t);
+  // Where a texture is sampled: the first texture coordinate and the span.
+  std::pair<Vector2, Vector2> TextureArea(SDL_Texture* texture) const;
   // The canvas area, narrowed to clip when clipped is set; false when nothing is left.
   bool SetClip(bool clipped, const Rect& clip);
 
@@ -72,6 +78,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::string description_;
   bool vsync_ = false;
+  bool software_ = false;
 };
 
 }  // namespace engine::desktop
