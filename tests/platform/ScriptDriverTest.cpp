@@ -51,6 +51,16 @@ TEST_F(ScriptDriverTest, RunsFramesReadsAndAssertsOneResultPerLine) {
   for (const Json& r : results) EXPECT_TRUE(r["ok"].get<bool>()) << r.dump();
 }
 
+TEST_F(ScriptDriverTest, GameSecondsFollowTheTimeScaleAndRefuseAPause) {
+  Time::SetTimeScale(0.5f);
+  EXPECT_EQ(RunScript("{\"cmd\":\"gameSeconds\",\"s\":1}\n"), 0);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-3);
+  EXPECT_EQ(Time::frameCount(), 120);
+  Time::SetTimeScale(0);
+  EXPECT_EQ(RunScript("{\"cmd\":\"gameSeconds\",\"s\":1}\n"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: the game is paused: game time does not advance");
+}
+
 TEST_F(ScriptDriverTest, FirstFailureStopsTheRunAndNamesTheLine) {
   struct Case {
     const char* script;

@@ -93,6 +93,18 @@ void ScriptDriver::RegisterBuiltins() {
     World::Current().RunSeconds(s);
     return true;
   });
+  // Seconds of game time: refused while the game is paused, where it would never end.
+  RegisterAction("gameSeconds", [](const Json& a, std::string& e) {
+    double s = 0;
+    if (!RequireNumber(a, "s", s, e)) return false;
+    if (s < 0 || s > 36000) return e = "seconds out of range", false;
+    const double end = Time::time() + s - 1e-6;
+    while (Time::time() < end) {
+      if (Time::timeScale() <= 0) return e = "the game is paused: game time does not advance", false;
+      World::Current().Frame();
+    }
+    return true;
+  });
   RegisterAction("seed", [](const Json& a, std::string& e) {
     double v = 0;
     if (!RequireNumber(a, "value", v, e)) return false;
