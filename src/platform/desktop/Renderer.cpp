@@ -132,6 +132,11 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_Rect src{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
+  // The plain copy where it will do: SDL's turning copy makes scratch pictures.
+  if (plan->angle == 0 && !plan->flipX && !plan->flipY) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
   const SDL_FPoint pivot{plan->pivot.x, plan->pivot.y};
   const int flip = (plan->flipX ? SDL_FLIP_HORIZONTAL : 0) | (plan->flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, plan->angle, &pivot, static_cast<SDL_RendererFlip>(flip));
