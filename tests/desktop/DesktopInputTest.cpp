@@ -3,6 +3,8 @@
 // fullscreen keys kept from the game, gamepad buttons and sticks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "desktop/DesktopInput.h"
@@ -189,6 +191,20 @@ TEST_F(DesktopInputTest, ClosingTheWindowAsksToQuit) {
   EventInjector::Quit();
   Pump();
   EXPECT_TRUE(input.quitRequested());
+}
+
+TEST_F(DesktopInputTest, AGamepadMappingFileInTheDataFolderIsReadWhenThere) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pawstrike_gamepad_mappings";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  EXPECT_EQ(Gamepads::LoadMappings(dir.string()), 0);  // none there: nothing to do, no complaint
+  EXPECT_FALSE(Log::Contains("gamepad mappings"));
+  std::ofstream(dir / Gamepads::kMappingFile)
+      << "# a pad SDL does not know\n"
+      << "0300000012340000abcd000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n";
+  EXPECT_EQ(Gamepads::LoadMappings(dir.string()), 1);
+  EXPECT_TRUE(Log::Contains("gamepad mappings: 1 from"));
+  std::filesystem::remove_all(dir);
 }
 
 struct DeadZoneCase {

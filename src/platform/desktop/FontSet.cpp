@@ -17,7 +17,11 @@ constexpr int kFirstSize = 32;
 
 std::vector<std::string> FontSet::DefaultCandidates() {
   std::vector<std::string> paths;
-  if (const char* chosen = std::getenv("PAWSTRIKE_FONT"); chosen && *chosen) paths.emplace_back(chosen);
+  if (const char* chosen = std::getenv("PAWSTRIKE_FONT"); chosen && *chosen) {
+    if (std::error_code ec; !std::filesystem::is_regular_file(chosen, ec))
+      Log::Warning(std::string("PAWSTRIKE_FONT names no font file: ") + chosen + "; the usual fonts are tried");
+    paths.emplace_back(chosen);
+  }
   paths.insert(paths.end(), {
                                 "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
