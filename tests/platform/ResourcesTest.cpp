@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,42 +17,32 @@
 #include "engine/Log.h"
 #include "resources/ResourcePath.h"
 #include "resources/Resources.h"
+#include "support/TempAssets.h"
 #include "support/WorldTest.h"
 #include "ui/Image.h"
 
 using namespace engine;
+using test_support::PngHead;
+using test_support::TempAssets;
 namespace fs = std::filesystem;
 
 namespace {
 
-// The first bytes of a PNG: signature and an IHDR chunk with the given size.
-std::string PngHead(uint32_t w, uint32_t h) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (uint32_t v : {w, h})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
-  return bytes + std::string("\x08\x06\0\0\0", 5);
-}
-
 class ResourcesTest : public WorldTest {
  protected:
+  void Write(const std::string& rel, const std::string& bytes, bool outside = false) {
+    assets_->Write(rel, bytes, outside);
+  }
   void SetUp() override {
     WorldTest::SetUp();
-    top_ = fs::temp_directory_path() / ("pawstrike_res_" + std::to_string(::getpid()));
-    fs::remove_all(top_);
-    fs::create_directories(top_ / "assets");
-    Resources::SetRoot(top_ / "assets");
+    assets_ = std::make_unique<TempAssets>("res");
+    top_ = assets_->top();
   }
   void TearDown() override {
-    Resources::SetRoot({});
-    fs::remove_all(top_);
+    assets_.reset();
     WorldTest::TearDown();
   }
-  // Writes a file below the assets folder (or, with outside, beside it).
-  void Write(const std::string& rel, const std::string& bytes, bool outside = false) {
-    const fs::path p = (outside ? top_ : top_ / "assets") / fs::path(std::u8string(rel.begin(), rel.end()));
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
+  std::unique_ptr<TempAssets> assets_;
   fs::path top_;
 };
 

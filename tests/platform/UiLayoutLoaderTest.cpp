@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "UiTest.h"
+#include "support/TempAssets.h"
 #include "engine/Log.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
@@ -25,38 +27,25 @@ using namespace engine;
 using namespace engine::ui;
 using nlohmann::json;
 namespace fs = std::filesystem;
+using test_support::PngHead;
 
 namespace {
-
-std::string PngHead(uint32_t w, uint32_t h) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (uint32_t v : {w, h})
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
-  return bytes + std::string("\x08\x06\0\0\0", 5);
-}
 
 class LayoutLoaderTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    top_ = fs::temp_directory_path() / ("pawstrike_layouts_" + std::to_string(::getpid()));
-    fs::remove_all(top_);
-    fs::create_directories(top_ / "ui");
-    Resources::SetRoot(top_);
+    assets_ = std::make_unique<test_support::TempAssets>("layouts");
   }
   void TearDown() override {
-    Resources::SetRoot({});
-    fs::remove_all(top_);
+    assets_.reset();
     UiTest::TearDown();
   }
-  void Write(const std::string& path, const std::string& text) {
-    fs::create_directories((top_ / path).parent_path());
-    std::ofstream(top_ / path, std::ios::binary) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { assets_->Write(path, text); }
   GameObject* BuildJson(const std::string& text) { return LayoutLoader::Build(json::parse(text), &canvas(), "ui-test"); }
 
  private:
-  fs::path top_;
+  std::unique_ptr<test_support::TempAssets> assets_;
 };
 
 const char* kEveryWidget = R"({"name": "Panel", "type": "panel", "rect": {"anchors": "stretch"}, "color": "#00000080",
