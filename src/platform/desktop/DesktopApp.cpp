@@ -95,6 +95,16 @@ void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
       if (!ScriptedFrame(world, e)) return false;
     return true;
   });
+  driver.RegisterAction("gameSeconds", [this, &world](const nlohmann::json& a, std::string& e) {
+    double s = 0;
+    if (!ReadCount(a, "s", "seconds", 36000, s, e)) return false;
+    const double end = Time::time() + s - 1e-6;
+    while (Time::time() < end) {
+      if (Time::timeScale() <= 0) return e = "the game is paused: game time does not advance", false;
+      if (!ScriptedFrame(world, e)) return false;
+    }
+    return true;
+  });
 }
 
 bool DesktopApp::ScriptedFrame(World& world, std::string& error) {

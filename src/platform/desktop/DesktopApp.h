@@ -46,7 +46,7 @@ class DesktopApp {
   bool Open(std::string& error);
   // Frames until the window is closed; then onClose runs (the game saves), the world still alive.
   int Run(World& world, const std::function<void()>& onClose);
-  // Makes the script's "frames" and "seconds" draw every frame they run.
+  // Makes the script's "frames", "seconds" and "gameSeconds" draw every frame they run.
   void RegisterScriptCommands(ScriptDriver& driver, World& world);
   // Draws the world as it is now and saves the picture as a PNG.
   bool SaveScreenshot(const World& world, const std::string& path, std::string& error);
