@@ -11,7 +11,7 @@ class Time {
   static long long frameCount() { return frameCount_; }
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-  // The frame time used headless, and by the desktop when it falls behind.
+  // The frame time used headless and by scripts in the window.
   static constexpr float kFixedFrame = 1.0f / 60.0f;
 
  private:

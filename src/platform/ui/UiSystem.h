@@ -4,9 +4,8 @@
 // pointer events; its draw pass (CanvasRenderer) adds the canvases to the list
 // after Update. The desktop back end draws drawList() after each frame.
 //
-// Drawing order inside the list: the world renderer adds its quads during the
-// frame (from Update, or from a system of the after-Update phase made before
-// the UI's); the canvas pass then appends the canvases, after the tweens.
+// The world has a list of its own (WorldDrawPass), drawn before this one, so the
+// order of the two passes never matters; the canvas pass runs after the tweens.
 #include <vector>
 
 #include "engine/World.h"
