@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
 
@@ -154,4 +155,17 @@ engine::Co PanelManager::Fade(PanelType openType) {
   engine::Tween out = engine::tween::DOFade(*overFade, 0, 0.25f);
   co_await engine::WaitUntil([out] { return !out.IsPlaying(); });
   overFade->gameObject().SetActive(false);
+}
+
+void PanelManager::TryOpenTeachHint(MapType mapType) {
+  const char* key = nullptr;
+  switch (mapType) {
+    case MapType::DarkZone: key = "DarkZoneTeach"; break;
+    case MapType::ChickenZone: key = "ChickenZoneTeach"; break;
+    case MapType::RougeZone: key = "RougeZoneTeach"; break;
+    default: return;
+  }
+  if (engine::PlayerPrefs::HasKey(key)) return;
+  if (controllerTeachHint) controllerTeachHint->SetActive(true);
+  engine::PlayerPrefs::SetInt(key, 1);
 }

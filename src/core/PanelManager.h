@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "core/LevelNames.h"
 #include "core/PanelBase.h"
 #include "engine/Component.h"
 
@@ -43,6 +44,9 @@ class PanelManager : public engine::Component {
   void OpenPanel(PanelType type, bool isBackBtn);
   void OpenPanel(BP_PanelType openType, PanelType type, bool isBackBtn);
   void OpenOverFade(PanelType openType);
+  // Shows the controls tutorial the first time a level of each mode that has one is played
+  // (the battle screen calls it with the running level's mode).
+  void TryOpenTeachHint(MapType mapType);
   // Every object at or under parent that carries a T, parent first, last child before first.
   template <class T>
   static std::vector<T*> FindAllChildren(engine::GameObject* parent);

@@ -146,6 +146,24 @@ TEST_F(PanelManagerTest, FadeOpensTheTargetBehindBlackAndIgnoresASecondRequest) 
   EXPECT_EQ(pm().nowOpenPanel, PanelType::ShopPanel) << "the second fade was ignored";
 }
 
+TEST_F(PanelManagerTest, TheControlsTutorialShowsOncePerMode) {
+  engine::GameObject* hint = engine::GameObject::Create("controllerTeachHint", pm().canvas);
+  hint->SetActive(false);
+  pm().controllerTeachHint = hint;
+  pm().TryOpenTeachHint(MapType::DarkZone);
+  EXPECT_TRUE(hint->activeSelf());
+  hint->SetActive(false);
+  pm().TryOpenTeachHint(MapType::DarkZone);
+  EXPECT_FALSE(hint->activeSelf()) << "the second DarkZone level shows nothing";
+  pm().TryOpenTeachHint(MapType::ChickenZone);
+  EXPECT_TRUE(hint->activeSelf()) << "the first ChickenZone level shows it again";
+  hint->SetActive(false);
+  pm().TryOpenTeachHint(MapType::SchoolZone);
+  EXPECT_FALSE(hint->activeSelf());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("DarkZoneTeach"), 1);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("SchoolZoneTeach"));
+}
+
 class PanelRegistryTest : public MainSceneTest {};
 
 TEST_F(PanelRegistryTest, TheFirstPanelFoundKeepsItsType) {
