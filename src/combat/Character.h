@@ -1,0 +1,40 @@
+#pragma once
+// Base of every fighter (player, enemies, teammates): its state and kind, its
+// shooting animation, its wall check and the ordered list of death handlers.
+#include <functional>
+#include <vector>
+
+#include "combat/CharacterType.h"
+#include "engine/Component.h"
+
+class ShotAnim;
+class CharacterWallCheck;
+
+class Character : public engine::Component {
+ public:
+  using ActionEvent = std::function<void()>;
+
+  CharacterState nowState = CharacterState::无;
+  CharacterType thisType = CharacterType::Player;
+  ShotAnim* shotAnim = nullptr;
+  CharacterWallCheck* wallChecker = nullptr;
+
+  // A hit from a bullet (or a claw) fired by from.
+  virtual void Hurt(int damage, CharacterType from) = 0;
+
+  // Handlers run in the order they were added; the id removes one again.
+  int AddDieEvent(ActionEvent handler);
+  void RemoveDieEvent(int id);
+  void Die();
+  // Leaves one handler that does nothing; fighters call it before registering
+  // theirs each time they are (re)initialised.
+  void DieEventClear();
+
+ private:
+  struct Handler {
+    int id;
+    ActionEvent run;
+  };
+  std::vector<Handler> DieEvent;
+  int nextHandlerId_ = 1;
+};
