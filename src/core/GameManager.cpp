@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/Level.h"
+#include "combat/RougeRun.h"
 #include "core/AudioManager.h"
 #include "core/PanelManager.h"
 #include "core/SafeMath.h"
@@ -212,3 +214,28 @@ void GameManager::InitSkinNameDic() {
   }
 }
 
+int GameManager::DamageCompute(int damage, int defense, CharacterType from) {
+  // Single precision throughout, truncated toward zero, as the balance was tuned.
+  float result = 0;
+  switch (from) {
+    case CharacterType::Player:
+    case CharacterType::Teammate:
+      result = static_cast<float>(damage + 3) * 4.0f / static_cast<float>(defense + 15) * 60.0f;
+      break;
+    case CharacterType::Enemy:
+      result = static_cast<float>(damage + 2) * 4.0f / static_cast<float>(defense + 15) * 95.0f;
+      break;
+    default: return 0;
+  }
+  int hit = static_cast<int>(result);
+  const Level* level = instance ? instance->nowPlayLevel : nullptr;
+  if (level && level->thisMapType == MapType::RougeZone) {
+    const RougeRun& run = RougeRun::Get();
+    switch (from) {
+      case CharacterType::Player: hit += run.playerFinalDamageUp; break;
+      case CharacterType::Teammate: hit += run.teammateFinalDamageUp; break;
+      case CharacterType::Enemy: hit += run.mapLevel * 10; break;
+    }
+  }
+  return hit;
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CharacterType.h"
 #include "engine/Component.h"
 #include "items/ArmorItemData.h"
 #include "items/GunItemData.h"
@@ -98,6 +99,8 @@ class GameManager : public engine::Component {
   void ChangeState(int index);
   void SetCardPriceDic();
   void InitSkinNameDic();
+  // The HP a hit of raw damage from `from` takes off a target of that defense.
+  static int DamageCompute(int damage, int defense, CharacterType from);
 
   // ---- saves ----
   bool CheckCreateData() const;

@@ -2,6 +2,8 @@
 #include <exception>
 #include <string>
 
+#include "combat/Level.h"
+#include "combat/Player.h"
 #include "core/GameManager.h"
 #include "core/SafeMath.h"
 #include "engine/Log.h"
@@ -140,8 +142,9 @@ void GameManager::LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared
 }
 
 std::optional<LoadedRounds> GameManager::CurrentLoadedRounds() const {
-  // No level kind exists yet that could run a match; see nowPlayLevel.
-  return std::nullopt;
+  const Player* player = nowPlayLevel ? nowPlayLevel->m_player : nullptr;
+  if (!player) return std::nullopt;
+  return LoadedRounds{player->handGunBulletNum, player->mainWeaponBulletNum, player->supWeaponBulletNum};
 }
 
 void GameManager::SaveData() { SaveData(CurrentLoadedRounds()); }

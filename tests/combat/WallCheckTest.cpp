@@ -1,12 +1,15 @@
-// Wall checks: which part of a move survives which touched sides.
+// Wall checks: which part of a move survives which touched sides, and sliding
+// along real walls through the contacts system.
 #include <gtest/gtest.h>
 
 #include "combat/Character.h"
 #include "combat/CharacterWallCheck.h"
+#include "combat/CombatTest.h"
 #include "combat/WallCheckBase.h"
 #include "engine/GameObject.h"
 #include "physics/BoxCollider2D.h"
 #include "support/WorldTest.h"
+#include "ui/Joystick.h"
 
 namespace {
 
@@ -66,6 +69,24 @@ TEST_F(WallCheckTest, SwitchingASideOffEmptiesItsList) {
   side->CheckerSwtich(false);
   EXPECT_FALSE(side->OnBoxStay());
   EXPECT_FALSE(side->gameObject().activeSelf());
+}
+
+class WallSlideTest : public CombatTest {};
+
+TEST_F(WallSlideTest, ThePlayerSlidesAlongAWallInsteadOfEnteringIt) {
+  MakeLevel({});
+  // A wall whose left face is at x = 2, long in y.
+  AddWall({3, 0}, {2, 20});
+  engine::ui::Joystick& stick = MakeStick();
+  stick.SetExternalInput({0.7071f, 0.7071f});
+  player().moveJoy = &stick;
+  Frames(120);
+  const engine::Vector3 at = player().transform().position();
+  EXPECT_LT(at.x, 2.0f - 0.3f);   // kept out of the wall
+  EXPECT_GT(at.x, 1.0f);          // but it did walk up to it
+  EXPECT_GT(at.y, 5.0f);          // and went on sliding up along it
+  ASSERT_NE(player().wallChecker, nullptr);
+  EXPECT_EQ(player().wallChecker->rightTouched.size(), 1u);  // one wall, listed once however long it stays
 }
 
 }  // namespace

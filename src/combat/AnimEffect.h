@@ -1,0 +1,29 @@
+#pragma once
+// A frame-by-frame effect from the pool (the muzzle flash): each frame shows
+// for aliveTime / (frames + 1) seconds, and after the last one the effect goes
+// back to the pool.
+#include <memory>
+#include <vector>
+
+#include "combat/PoolObjBase.h"
+#include "resources/Sprite.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+class AnimEffect : public PoolObjBase {
+ public:
+  engine::SpriteRenderer* thisRender = nullptr;
+  std::vector<std::shared_ptr<const engine::Sprite>> frameSprite;  // template
+  float aliveTime = 0.1f;                                          // template: nominal length
+  float changeTime = 0;
+  int stateIndex = 0;
+
+  void InitObj() override;
+  void Update() override;
+
+ private:
+  void ShowFrame();
+  float FrameTime() const { return aliveTime / static_cast<float>(frameSprite.size() + 1); }
+};

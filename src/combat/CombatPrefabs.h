@@ -1,0 +1,40 @@
+#pragma once
+// The templates of a fight, registered under their resource paths, with the
+// values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
+// ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp), and the level
+// controllers the level maps are given (LevelPrefabs.cpp).
+#include <vector>
+
+namespace CombatPrefabs {
+
+inline constexpr const char* kPlayer = "Prefabs/GameCore/Player";
+inline constexpr const char* kEnemy = "Prefabs/GameCore/Enemy";
+inline constexpr const char* kRewardBox = "Prefabs/GameCore/RewardBox";
+inline constexpr const char* kRewardProp = "Prefabs/GameCore/RewardProp";
+inline constexpr const char* kBullet = "Prefabs/GameCore/Bullet";
+inline constexpr const char* kMuzzleFlash = "Prefabs/GameCore/MuzzleFlash";
+inline constexpr const char* kSliverReward = "Prefabs/GameCore/SliverReward";
+inline constexpr const char* kSword = "Prefabs/GameCore/Sword";
+inline constexpr const char* kSkillSword = "Prefabs/GameCore/SkillSword";
+inline constexpr const char* kClaw = "Prefabs/GameCore/Claw";
+inline constexpr const char* kObjectPool = "Prefabs/GameCore/ObjectPool";
+
+// The player's walking speed in units per second, the base of the AI speeds.
+inline constexpr float kPlayerMoveSpeed = 5;
+
+// The shotgun spread of the bullet template, in degrees.
+const std::vector<float>& SG_RangeList();
+// The bullet template's range multiplier (shotDis × this = units flown).
+float ShotDisRatio();
+
+// Registers every template above and the level controllers; safe to call again.
+void RegisterAll();
+
+void RegisterPlayer();
+void RegisterEnemy();
+void RegisterShots();
+void RegisterRewards();
+void RegisterPool();
+void RegisterLevels();
+
+}  // namespace CombatPrefabs

@@ -1,0 +1,72 @@
+// The level controllers given to the level maps: a DarkZone map gets a
+// Dark_Level bound to the scene objects the map loader made, and each of its
+// extraction points a LeaveTarget with its own progress display.
+#include <string>
+
+#include "combat/CombatLayers.h"
+#include "combat/CombatPrefabs.h"
+#include "combat/Dark_Level.h"
+#include "combat/FillBar.h"
+#include "combat/LeaveTarget.h"
+#include "combat/PrefabParts.h"
+#include "combat/level_map/LevelControllerRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "ui/Text.h"
+
+namespace CombatPrefabs {
+namespace {
+
+using namespace PrefabParts;
+
+// ---- designer values ----
+constexpr float kNeedOnTargetTime = 5.0f;  // seconds to stand in an extraction point
+constexpr float kProgressWidth = 3.0f;     // the extraction bar over the point, in units
+
+engine::Transform* Part(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* g = root->Find(name);
+  return g ? &g->transform() : nullptr;
+}
+
+void BindLeavePoint(engine::GameObject* point) {
+  point->layer = CombatLayers::kPickup;
+  engine::GameObject* progress = point->Find(level_scene::kProgress);
+  if (!progress) progress = Child(std::string(level_scene::kProgress), point);
+  engine::GameObject* display = Child("Display", progress);
+  auto* target = point->AddComponent<LeaveTarget>();
+  target->targetSlider = display;
+  target->targetSliderValue = AddBar(display, "Bar", {}, kProgressWidth, "UI/进度条/撤离");
+  target->targetSliderText = Child("Text", display, {0, 0.4f, 0})->AddComponent<engine::ui::Text>();
+  display->SetActive(false);
+}
+
+void BindLevel(Level& level, engine::GameObject* root, const LevelMap& map) {
+  level.thisMapName = map.thisMapName;
+  level.thisMapType = map.thisMapType;
+  level.thisVersion = map.thisVersion;
+  level.enemyInsNum = map.enemyInsNum;
+  level.enemyPointsParent = Part(root, level_scene::kEnemyPoints);
+  level.boxPointsParent = Part(root, level_scene::kBoxPoints);
+  level.originalPointsParent = Part(root, level_scene::kOriginalPoints);
+  level.originalPointer = Part(root, level_scene::kOriginalPointer);
+  level.enemyInsT = Part(root, level_scene::kEnemyInsT);
+  level.boxInsT = Part(root, level_scene::kBoxInsT);
+  level.propInsT = Part(root, level_scene::kPropInsT);
+}
+
+bool CreateDarkLevel(engine::GameObject* root, const LevelMap& map) {
+  if (!root) return false;
+  CombatLayers::Apply();
+  if (engine::GameObject* points = root->Find(level_scene::kLeavePoints))
+    for (size_t i = 0; i < points->childCount(); ++i) BindLeavePoint(points->GetChild(i));
+  auto* level = root->AddComponent<Dark_Level>();
+  BindLevel(*level, root, map);
+  level->needOnTargetTime = kNeedOnTargetTime;
+  return true;
+}
+
+}  // namespace
+
+void RegisterLevels() { LevelControllerRegistry::Register(MapType::DarkZone, CreateDarkLevel); }
+
+}  // namespace CombatPrefabs

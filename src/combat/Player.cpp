@@ -1,0 +1,367 @@
+#include "combat/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/CharacterWallCheck.h"
+#include "combat/CombatPrefabs.h"
+#include "combat/CombatSound.h"
+#include "combat/Dark_Level.h"
+#include "combat/FillBar.h"
+#include "combat/LeaveTarget.h"
+#include "combat/RewardBase.h"
+#include "combat/RewardProp.h"
+#include "combat/RougeRun.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "items/ArmorItemData.h"
+#include "items/GunItemData.h"
+#include "items/ItemDicManager.h"
+#include "physics/Collider.h"
+#include "render/Camera.h"
+#include "render/SpriteRenderer.h"
+#include "resources/Resources.h"
+#include "ui/Joystick.h"
+#include "ui/Text.h"
+
+namespace {
+
+// Share of HPMax under which the call-mech offer calls for attention.
+constexpr float kCallMechHPRatio = 0.4f;
+// Each frame the camera moves this share of the way to its target depth.
+constexpr float kZoomStep = 0.1f;
+// The camera settles just past its target, so the "beyond" tests stop it.
+constexpr float kZoomOvershoot = 1.01f;
+constexpr float kStickDeadZone = 0.001f;
+
+MapType CurrentMapType() {
+  const Level* level = Level::Current();
+  return level ? level->thisMapType : MapType::DarkZone;
+}
+
+bool HasItem(const ItemDataBase* item) { return item && item->itemIndex != -1 && item->itemIndex != 0; }
+
+}  // namespace
+
+// ---- health ----
+
+int Player::EffectiveHPMax() const {
+  return CurrentMapType() == MapType::RougeZone ? HPMax + RougeRun::Get().playerHPMaxUp : HPMax;
+}
+
+float Player::GetDefuseHPRatio() const { return HPMax > 0 ? static_cast<float>(hp) / HPMax : 0; }
+
+void Player::SetHP(int value) {
+  hp = value;
+  const int max = EffectiveHPMax();
+  if (HP_Slider) HP_Slider->SetFillAmount(max > 0 ? static_cast<float>(value) / max : 0);
+  const MapType mode = CurrentMapType();
+  if (mode != MapType::DarkZone && mode != MapType::ChickenZone && mode != MapType::RougeZone) return;
+  const bool playing = BattleScreens::callMechBtnPlaying.Or(false);
+  if (GetDefuseHPRatio() >= kCallMechHPRatio) {
+    if (playing) BattleScreens::callMechBtnInit();
+  } else if (!playing) {
+    BattleScreens::callMechBtnAnimPlay();
+  }
+}
+
+void Player::Hurt(int damage, CharacterType from) {
+  if (muteki || nowState == CharacterState::死亡) return;
+  SetHP(hp - GameManager::DamageCompute(damage, defense, from));
+  if (GameManager* gm = GameManager::instance) {
+    WearArmor(gm->nowUseHeadArmor, damage, "   头盔损坏!");
+    WearArmor(gm->nowUseBodyArmor, damage, "   护甲损坏!");
+  }
+  if (hp <= 0) Die();
+}
+
+void Player::WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const char* hint) {
+  if (!armor || armor->itemIndex == -1) return;
+  armor->durability -= damage;
+  if (armor->durability > 0) return;
+  armor = std::make_shared<ArmorItemData>();
+  ShowHint(hint);
+  UpdatePlayerEquip();
+}
+
+void Player::Heal(int healNum) {
+  SetHP(hp + healNum * 10);
+  if (hp > EffectiveHPMax()) SetHP(EffectiveHPMax());
+}
+
+void Player::Revive() {
+  SetHP(EffectiveHPMax());
+  nowState = CharacterState::无;
+}
+
+void Player::PlayerDie() {
+  SetHP(0);
+  trigger.SetAutoShot(false);
+  nowState = CharacterState::死亡;
+  if (playerSource) playerSource->Stop();
+  walkingSEPlaying = false;
+  Level* level = Level::Current();
+  switch (CurrentMapType()) {
+    case MapType::DarkZone:
+    case MapType::RougeZone: BattleScreens::openDeathHint(); break;
+    case MapType::ChickenZone:
+      if (level) level->TryToResetOriginalPoint();
+      Revive();
+      BattleScreens::mutekiOn(2, false);
+      if (level) level->ResetEnemyHate();
+      if (level && level->originalPointer) transform().SetPosition(level->originalPointer->position());
+      break;
+    case MapType::CultivateZone:
+      if (PanelManager::instance) PanelManager::instance->OpenPanel(PanelType::CulGameOverPanel, false);
+      break;
+    case MapType::SchoolZone:
+      if (PanelManager::instance) PanelManager::instance->OpenPanel(PanelType::GameOverPanel, false);
+      break;
+  }
+}
+
+void Player::MutekiModeSwtich(bool on) {
+  muteki = on;
+  if (HP_Slider) HP_Slider->SetSprite(on ? goldHP : redHP);
+}
+
+// ---- set-up and pictures ----
+
+void Player::InitPlayerState() {
+  const MapType mode = CurrentMapType();
+  moveJoy = BattleScreens::takePlayer.Or(nullptr, *this, mode);
+  DieEventClear();
+  AddDieEvent([this] { PlayerDie(); });
+  if (mode == MapType::ChickenZone)
+    AddDieEvent([] {
+      if (Level* level = Level::Current()) level->PlayerDieEvent();
+    });
+  canActionProps.clear();
+  SetSnipeReady(false);
+  PlayerUpdate();
+  BattleScreens::checkGetBtn(canActionProps);
+}
+
+void Player::PlayerUpdate() {
+  switch (nowUseWeaponType) {
+    case NowUseWeaponType::近战武器: ChangeKnife(); break;
+    default: ChangeGun(nowUseWeaponType); break;
+  }
+  UpdateSkin();
+}
+
+void Player::UpdateSkin() {
+  if (inVideoMode || !playerSkin) return;
+  if (CurrentMapType() == MapType::CultivateZone) {
+    playerSkin->sprite = engine::Resources::LoadSprite("CultivateSkin/修仙角色");
+    return;
+  }
+  const PlayerSkin skin = GameManager::instance ? GameManager::instance->nowSkin() : PlayerSkin::修狗;
+  playerSkin->sprite = engine::Resources::LoadSprite("DogSkin/" + std::string(PlayerSkinName(skin)));
+}
+
+void Player::UpdatePlayerEquip() {
+  const bool cultivate = CurrentMapType() == MapType::CultivateZone;
+  for (engine::SpriteRenderer* s : {gunSprite, headSprite, bodySprite})
+    if (s) s->gameObject().SetActive(!cultivate && (s == gunSprite || !inVideoMode));
+  if (cultivate) return;
+  if (gunSprite) {
+    if (HasItem(nowUseGun.get()) && ItemDicManager::instance)
+      gunSprite->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(nowUseGun->itemIndex, true));
+    else if (nowUseWeaponType == NowUseWeaponType::近战武器)
+      gunSprite->sprite = engine::Resources::LoadSprite("物品Icon/刀/M3军刀");
+    else
+      gunSprite->sprite = nullptr;
+  }
+  defense = 0;
+  if (GameManager* gm = GameManager::instance) {
+    ShowArmor(headSprite, gm->nowUseHeadArmor);
+    ShowArmor(bodySprite, gm->nowUseBodyArmor);
+  }
+}
+
+void Player::ShowArmor(engine::SpriteRenderer* sprite, const std::shared_ptr<ArmorItemData>& armor) {
+  const bool worn = HasItem(armor.get());
+  if (worn) defense += armor->defendLevel;
+  if (!sprite) return;
+  sprite->sprite = worn && ItemDicManager::instance
+                       ? engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(armor->itemIndex, false))
+                       : nullptr;
+}
+
+void Player::SetSnipeReady(bool on) {
+  SnipeReady = on;
+  if (snipeHintLine) snipeHintLine->gameObject().SetActive(on);
+}
+
+void Player::ShowHint(const std::string& hint) {
+  hintTime = hintWaitTime;
+  if (!hintText) return;
+  hintText->text = hint;
+  hintText->gameObject().SetActive(true);
+}
+
+void Player::CloseHint() {
+  if (hintText) hintText->gameObject().SetActive(false);
+}
+
+void Player::DiscardProp(std::shared_ptr<ItemDataBase> discardProp) {
+  Level* level = Level::Current();
+  engine::GameObject* parent = level && level->propInsT ? &level->propInsT->gameObject() : nullptr;
+  engine::GameObject* made = engine::Resources::Instantiate(CombatPrefabs::kRewardProp, parent);
+  RewardProp* prop = made ? made->GetComponent<RewardProp>() : nullptr;
+  if (!prop) {
+    engine::Log::Error(std::string("the template ") + CombatPrefabs::kRewardProp + " builds no ground item");
+    return;
+  }
+  prop->transform().SetPosition(transform().position());
+  prop->InitRewardGun(std::move(discardProp));
+}
+
+// ---- power mech ----
+
+void Player::EnterVideoMode() {
+  if (headSprite) headSprite->gameObject().SetActive(false);
+  if (bodySprite) bodySprite->gameObject().SetActive(false);
+  if (playerSkin) playerSkin->sprite = engine::Resources::LoadSprite("DogSkin/动力机甲");
+  inVideoMode = true;
+  videoModeDefuseTime = videoModeFullTime;
+  shownMechSeconds_ = -1;
+  SetHP(HPMax);
+  BattleScreens::showCallMechCutDown(true);
+}
+
+void Player::ExitVideoMode() {
+  if (headSprite) headSprite->gameObject().SetActive(true);
+  if (bodySprite) bodySprite->gameObject().SetActive(true);
+  inVideoMode = false;
+  UpdateSkin();
+  BattleScreens::showCallMechCutDown(false);
+}
+
+// ---- every frame ----
+
+void Player::Update() {
+  if (!BattleScreens::BattlePanelOpen()) return;
+  const float dt = engine::Time::deltaTime();
+  const float h = moveJoy ? moveJoy->Horizontal() : 0;
+  const float v = moveJoy ? moveJoy->Vertical() : 0;
+  trigger.Tick(dt);
+  StepFootsteps(h, v);
+  StepMove(h, v, dt);
+  if (shotJoy) StepAim();
+  if (hintTime > 0) {
+    hintTime -= dt;
+    if (hintTime <= 0) CloseHint();
+  }
+  StepCamera();
+  if (inVideoMode) StepVideoMode(dt);
+}
+
+void Player::StepFootsteps(float h, float v) {
+  if (std::fabs(h) <= kStickDeadZone && std::fabs(v) <= kStickDeadZone) {
+    if (walkingSEPlaying && playerSource) playerSource->Stop();
+    walkingSEPlaying = false;
+  } else if (!walkingSEPlaying) {
+    CombatSound::Play(SE_Type::脚步音效, playerSource, true);
+    walkingSEPlaying = true;
+  }
+}
+
+void Player::StepMove(float h, float v, float dt) {
+  engine::Vector3 step{h * moveSpeed * dt, v * moveSpeed * dt, 0};
+  if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
+  if (!(step == engine::Vector3{})) transform().Translate(step);
+  if (!dogT) return;
+  engine::Vector3 s = dogT->localScale();
+  if ((s.x < 0 && h > 0) || (s.x >= 0 && h < 0)) {
+    s.x = -s.x;
+    dogT->SetLocalScale(s);
+  }
+}
+
+void Player::StepAim() {
+  const float h = shotJoy->Horizontal(), v = shotJoy->Vertical();
+  const float len = std::sqrt(h * h + v * v);
+  float angle = len > 1e-5f ? std::acos(std::clamp(h / len, -1.0f, 1.0f)) * engine::kRad2Deg : 0;
+  if (v < 0) angle = -angle;
+  shotJoyAngle = angle;
+  if (gunTrunT) {
+    engine::Vector3 s = gunTrunT->localScale();
+    if ((h >= 0 && s.y <= 0) || (h < 0 && s.y > 0)) {
+      s.y = -s.y;
+      gunTrunT->SetLocalScale(s);
+    }
+  }
+  if (nowState != CharacterState::换弹 && weaponTrans) weaponTrans->SetLocalEulerZ(shotJoyAngle);
+}
+
+void Player::ZoomTowards(float& z, float targetZ) const { z = engine::Lerp(z, kZoomOvershoot * targetZ, kZoomStep); }
+
+void Player::StepCamera() {
+  if (!playerCamera) return;
+  engine::Transform& cam = playerCamera->transform();
+  engine::Vector3 p = cam.localPosition();
+  if (SnipeReady) {
+    if (nowUseGunType == GunType::狙击枪 && p.z > snipeCameraZ) ZoomTowards(p.z, snipeCameraZ);
+    if (nowUseGunType == GunType::卡宾枪 && p.z > carbineCameraZ) ZoomTowards(p.z, carbineCameraZ);
+    if (nowUseGunType == GunType::射手步枪 && p.z > shoterCameraZ) ZoomTowards(p.z, shoterCameraZ);
+    if (CurrentMapType() == MapType::CultivateZone && p.z > shoterCameraZ) ZoomTowards(p.z, snipeCameraZ);
+  } else if (p.z < defaultCameraZ) {
+    ZoomTowards(p.z, defaultCameraZ);
+  }
+  if (!(p == cam.localPosition())) cam.SetLocalPosition(p);
+  // The depth decides how much of the map shows.
+  playerCamera->orthographicSize = -p.z * cameraSizePerDepth;
+}
+
+void Player::StepVideoMode(float dt) {
+  videoModeDefuseTime -= dt;
+  const int seconds = static_cast<int>(std::ceil(videoModeDefuseTime));
+  if (seconds != shownMechSeconds_) {
+    shownMechSeconds_ = seconds;
+    BattleScreens::setCallMechCutDownText(std::to_string(seconds) + "s");
+  }
+  if (videoModeDefuseTime <= 0) ExitVideoMode();
+}
+
+// ---- things in reach ----
+
+bool Player::IsReaching(const RewardBase* reward) const {
+  return std::find(canActionProps.begin(), canActionProps.end(), reward) != canActionProps.end();
+}
+
+void Player::OnTriggerEnter2D(engine::Collider& other) {
+  engine::GameObject& g = other.gameObject();
+  if (RewardBase* reward = g.GetComponent<RewardBase>()) {
+    if (IsReaching(reward)) {
+      engine::Log::Warning("重复添加");
+      return;
+    }
+    canActionProps.push_back(reward);
+    BattleScreens::checkGetBtn(canActionProps);
+  }
+  if (!g.CompareTag("LeavePoint")) return;
+  Level* level = Level::Current();
+  if (!level) return;
+  if (level->thisMapType == MapType::DarkZone)
+    if (auto* dark = dynamic_cast<Dark_Level*>(level); dark && g.GetComponent<LeaveTarget>())
+      dark->SetLeaveTarget(*g.GetComponent<LeaveTarget>());
+  level->TryToSetOnTarget(true);
+}
+
+void Player::OnTriggerExit2D(engine::Collider& other) {
+  engine::GameObject& g = other.gameObject();
+  if (RewardBase* reward = g.GetComponent<RewardBase>()) {
+    auto it = std::find(canActionProps.begin(), canActionProps.end(), reward);
+    if (it == canActionProps.end()) return;
+    canActionProps.erase(it);
+    BattleScreens::checkGetBtn(canActionProps);
+  }
+  if (g.CompareTag("LeavePoint") && !BattleScreens::LoadingPanelOpen())
+    if (Level* level = Level::Current()) level->TryToSetOnTarget(false);
+}

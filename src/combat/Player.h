@@ -1,0 +1,146 @@
+#pragma once
+// The dog the user steers. Its body: movement under the move stick with wall
+// checks, facing and aiming, the camera zoom while aiming, health with armour
+// wear, death and revival by mode, the things in reach of the "get" button,
+// extraction-point contacts, the hint line over its head, invincibility and
+// the power-mech mode. Its arms (PlayerWeapons.cpp): four weapon slots,
+// firing, reloading from the stock, wear and broken weapons.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/BattleScreens.h"
+#include "combat/Character.h"
+#include "combat/PoolObjType.h"
+#include "combat/ShotTrigger.h"
+#include "engine/Object.h"
+#include "items/ItemEnums.h"
+#include "resources/Sprite.h"
+
+namespace engine {
+class AudioSource;
+class Camera;
+class Collider;
+class SpriteRenderer;
+class Transform;
+namespace ui {
+class Joystick;
+class Text;
+}
+}  // namespace engine
+class ArmorItemData;
+class FillBar;
+class GunItemData;
+class ItemDataBase;
+class RewardBase;
+
+class Player : public Character {
+ public:
+  // ---- body ----
+  bool muteki = false;
+  const engine::ui::Joystick* moveJoy = nullptr;
+  const engine::ui::Joystick* shotJoy = nullptr;  // the fire stick while it is held
+  FillBar* HP_Slider = nullptr;
+  std::shared_ptr<const engine::Sprite> redHP, goldHP;  // template
+  engine::ui::Text* hintText = nullptr;
+  float hintTime = 0;
+  float hintWaitTime = 0;  // template
+  engine::Transform* weaponTrans = nullptr;
+  engine::Transform* dogT = nullptr;
+  float moveSpeed = 0;  // template
+  engine::SpriteRenderer* gunSprite = nullptr;
+  engine::SpriteRenderer* headSprite = nullptr;
+  engine::SpriteRenderer* bodySprite = nullptr;
+  engine::Transform* gunTrunT = nullptr;
+  int defense = 0;
+  BattleScreens::Reach canActionProps;
+  int hp = 0;
+  int HPMax = 1000;
+  float shotJoyAngle = 0;
+  engine::SpriteRenderer* playerSkin = nullptr;
+  bool walkingSEPlaying = false;
+  engine::AudioSource* playerSource = nullptr;
+  engine::SpriteRenderer* snipeHintLine = nullptr;
+  engine::Camera* playerCamera = nullptr;
+  float defaultCameraZ = -10;
+  float snipeCameraZ = 0, carbineCameraZ = 0, shoterCameraZ = 0;  // template
+  // Half the visible height per unit of camera depth (template).
+  float cameraSizePerDepth = 0.6f;
+  bool inVideoMode = false;
+  float videoModeFullTime = 180;
+  float videoModeDefuseTime = 0;
+
+  // ---- weapons ----
+  float atkSpeed = 0.5f;
+  NowUseWeaponType nowUseWeaponType = NowUseWeaponType::主武器;
+  GunType nowUseGunType = GunType::无;
+  std::shared_ptr<GunItemData> nowUseGun;
+  int mainWeaponBulletNum = 0;
+  int supWeaponBulletNum = 0;
+  int handGunBulletNum = 0;
+  engine::Transform* shotT = nullptr;
+  engine::AudioSource* shotSource = nullptr;  // the muzzle's sound source
+  ShotTrigger trigger{*this};
+
+  // ---- body operations ----
+  int HP() const { return hp; }
+  void SetHP(int value);
+  float GetDefuseHPRatio() const;
+  int EffectiveHPMax() const;
+  bool snipeReady() const { return SnipeReady; }
+  void SetSnipeReady(bool on);
+  void InitPlayerState();
+  void PlayerUpdate();
+  void UpdateSkin();
+  void UpdatePlayerEquip();
+  void Heal(int healNum);
+  void Hurt(int damage, CharacterType from) override;
+  void PlayerDie();
+  void Revive();
+  void ShowHint(const std::string& hint);
+  void CloseHint();
+  void MutekiModeSwtich(bool on);
+  void DiscardProp(std::shared_ptr<ItemDataBase> discardProp);
+  void EnterVideoMode();
+  void ExitVideoMode();
+
+  // ---- weapon operations ----
+  void ChangeGun(NowUseWeaponType weaponType);
+  void ChangeKnife();
+  void UpdateSnipeHintLine();
+  void ShotBullet();
+  void ShotSword(CultivateSkill skillMode);
+  void LoadBullet(NowUseWeaponType type, const std::shared_ptr<GunItemData>& loadGun, bool isAuto);
+  void ReturnAllBullet();
+  void ReturnHandGunBullet();
+  void ReturnMainWeaponBullet();
+  void ReturnSupWeaponBullet();
+
+  void Update() override;
+  void OnTriggerEnter2D(engine::Collider& other) override;
+  void OnTriggerExit2D(engine::Collider& other) override;
+
+ private:
+  void StepFootsteps(float h, float v);
+  void StepMove(float h, float v, float dt);
+  void StepAim();
+  void StepCamera();
+  void StepVideoMode(float dt);
+  void ZoomTowards(float& z, float targetZ) const;
+  void WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const char* hint);
+  void ShowArmor(engine::SpriteRenderer* sprite, const std::shared_ptr<ArmorItemData>& armor);
+  bool IsReaching(const RewardBase* reward) const;
+
+  void LoadWeapon(const std::shared_ptr<GunItemData>& gun);
+  std::shared_ptr<GunItemData> SlotGun(NowUseWeaponType slot) const;
+  int* Magazine(NowUseWeaponType slot);
+  void FireOneBullet();
+  void FireSpread(int drawFrom, PoolObjType kind, const GunItemData& record);
+  void SpawnShot(PoolObjType kind, const GunItemData& record, float angleDeg, bool isKnife);
+  void TryToReduceNowWeaponDurability();
+  void WeaponBreak();
+  void ReturnSlotBullet(int& magazine, const std::shared_ptr<GunItemData>& gun);
+
+  bool SnipeReady = false;
+  int shownMechSeconds_ = -1;
+};

@@ -1,0 +1,26 @@
+#include "combat/SliverReward.h"
+
+#include <string>
+
+#include "combat/ObjectPool.h"
+#include "engine/Transform.h"
+#include "tween/Tweens.h"
+#include "ui/Text.h"
+
+void SliverReward::Awake() {
+  RegisterInvokable("ReturnToPool", [this] { ReturnToPool(); });
+}
+
+void SliverReward::InitObj() {
+  originalPosY = transform().position().y;
+  engine::tween::DOMoveY(transform(), originalPosY + kRise, kShowTime).SetLink(*this);
+  Invoke("ReturnToPool", kShowTime);
+}
+
+void SliverReward::InitNum(int num) {
+  if (rewardNumText) rewardNumText->text = "+" + std::to_string(num);
+}
+
+void SliverReward::ReturnToPool() {
+  if (ObjectPool::instance) ObjectPool::instance->SaveObjToPool(PoolObjType::银币奖励, *this);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The floating "+N" silver-coin text over a destroyed school object: it rises
+// half a unit over one second and goes back to the pool.
+#include "combat/PoolObjBase.h"
+
+namespace engine::ui {
+class Text;
+}
+
+class SliverReward : public PoolObjBase {
+ public:
+  static constexpr float kShowTime = 1;
+  static constexpr float kRise = 0.5f;
+
+  engine::ui::Text* rewardNumText = nullptr;
+  float originalPosY = 0;
+
+  void Awake() override;
+  void InitObj() override;
+  void InitNum(int num);
+  void ReturnToPool();
+};

@@ -1,0 +1,47 @@
+#pragma once
+// A booted main scene with the pool, the fight's templates and, on demand, a
+// DarkZone level built by hand: enemy, container and start points where the
+// test puts them, and the battle HUD as the open panel (so fighters act).
+#include <vector>
+
+#include "combat/Dark_Level.h"
+#include "combat/Enemy.h"
+#include "combat/Player.h"
+#include "engine/Math.h"
+#include "support/MainSceneTest.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Joystick;
+}
+}  // namespace engine
+
+struct LevelPlan {
+  MapType type = MapType::DarkZone;
+  LevelVersion version = LevelVersion::Version1;
+  int enemyInsNum = 0;
+  std::vector<engine::Vector2> enemyPoints;
+  std::vector<engine::Vector2> boxPoints;
+  std::vector<engine::Vector2> startPoints = {{0, 0}};
+};
+
+class CombatTest : public MainSceneTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the level's objects and its controller and runs its first frame;
+  // with init, InitLevel too (the player is then made).
+  Dark_Level* MakeLevel(const LevelPlan& plan, bool init = true);
+  Player& player() { return *level_->m_player; }
+  // An enemy of the running level at a free point (the level's own spawn).
+  Enemy& SpawnEnemyAt(engine::Vector2 at);
+  engine::GameObject* AddWall(engine::Vector2 center, engine::Vector2 size);
+  // A stick the test drives, as the HUD's would be.
+  engine::ui::Joystick& MakeStick();
+  // Every pooled object in existence, handed out or queued.
+  size_t PooledObjects();
+
+  Dark_Level* level_ = nullptr;
+};

@@ -1,0 +1,145 @@
+// The player's body: healing, armour wear, the call-mech threshold, the zoom,
+// death by mode and things in reach.
+#include <gtest/gtest.h>
+
+#include "combat/BattleScreens.h"
+#include "combat/CombatTest.h"
+#include "combat/RewardBox.h"
+#include "combat/RougeRun.h"
+#include "core/GameManager.h"
+#include "engine/Log.h"
+#include "items/ItemDicManager.h"
+#include "physics/Collider.h"
+#include "render/Camera.h"
+#include "ui/Text.h"
+
+namespace {
+
+class PlayerTest : public CombatTest {
+ protected:
+  GameManager& gm() { return *GameManager::instance; }
+  std::string Hint() { return player().hintText->gameObject().activeSelf() ? player().hintText->text : ""; }
+};
+
+TEST_F(PlayerTest, HealingStopsAtTheEffectiveMaximum) {
+  MakeLevel({});
+  player().SetHP(990);
+  player().Heal(5);
+  EXPECT_EQ(player().hp, 1000);
+
+  RougeRun run;
+  run.playerHPMaxUp = 100;
+  RougeRun::current = &run;
+  level_->thisMapType = MapType::RougeZone;
+  player().SetHP(990);
+  player().Heal(5);
+  EXPECT_EQ(player().hp, 1040);
+  player().Heal(5);
+  EXPECT_EQ(player().hp, 1090);
+  RougeRun::current = nullptr;
+}
+
+TEST_F(PlayerTest, AHitThatBreaksTheHelmetCountsItsDefenseOnceMore) {
+  MakeLevel({});
+  gm().nowUseHeadArmor = ItemDicManager::instance->GetArmorByIndex(1103);  // defendLevel 2
+  player().UpdatePlayerEquip();
+  ASSERT_EQ(player().defense, 2);
+  gm().nowUseHeadArmor->durability = 5;  // armour wears by the raw damage
+  player().SetHP(1000);
+  player().Hurt(5, CharacterType::Enemy);
+  EXPECT_EQ(player().hp, 1000 - GameManager::DamageCompute(5, 2, CharacterType::Enemy));
+  EXPECT_EQ(gm().nowUseHeadArmor->itemIndex, -1);
+  EXPECT_EQ(Hint(), "   头盔损坏!");
+  EXPECT_EQ(player().defense, 0);
+  const int before = player().hp;
+  player().Hurt(5, CharacterType::Enemy);
+  EXPECT_EQ(player().hp, before - GameManager::DamageCompute(5, 0, CharacterType::Enemy));
+}
+
+TEST_F(PlayerTest, TheCallMechOfferCallsForAttentionJustBelowFortyPercent) {
+  MakeLevel({});
+  bool playing = false;
+  BattleScreens::callMechBtnPlaying.call = [&] { return playing; };
+  BattleScreens::callMechBtnAnimPlay.call = [&] { playing = true; };
+  BattleScreens::callMechBtnInit.call = [&] { playing = false; };
+  player().SetHP(399);
+  EXPECT_TRUE(playing);
+  player().SetHP(400);
+  EXPECT_FALSE(playing);
+  BattleScreens::callMechBtnPlaying.call = nullptr;
+  BattleScreens::callMechBtnAnimPlay.call = nullptr;
+  BattleScreens::callMechBtnInit.call = nullptr;
+}
+
+TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault) {
+  MakeLevel({});
+  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(401);
+  player().ChangeGun(NowUseWeaponType::主武器);
+  player().SetSnipeReady(true);
+  Frames(120);
+  const float z = player().playerCamera->transform().localPosition().z;
+  EXPECT_LT(z, player().snipeCameraZ);
+  EXPECT_GT(z, 1.01f * player().snipeCameraZ - 0.01f);
+  EXPECT_NEAR(player().playerCamera->orthographicSize, -z * player().cameraSizePerDepth, 1e-4f);
+  player().SetSnipeReady(false);
+  Frames(240);
+  EXPECT_NEAR(player().playerCamera->transform().localPosition().z, -10.1f, 0.01f);
+}
+
+TEST_F(PlayerTest, DyingInDarkZoneOffersARevive) {
+  MakeLevel({});
+  int offers = 0;
+  BattleScreens::openDeathHint.call = [&] { ++offers; };
+  player().Hurt(100000, CharacterType::Enemy);
+  EXPECT_EQ(player().nowState, CharacterState::死亡);
+  EXPECT_EQ(player().hp, 0);
+  EXPECT_EQ(offers, 1);
+  player().Hurt(100000, CharacterType::Enemy);  // the dead take no more hits
+  EXPECT_EQ(offers, 1);
+  player().Revive();
+  EXPECT_EQ(player().hp, player().HPMax);
+  EXPECT_EQ(player().nowState, CharacterState::无);
+}
+
+TEST_F(PlayerTest, DyingInChickenZoneRespawnsAtOnceWithTwoSecondsOfInvincibility) {
+  LevelPlan plan;
+  plan.type = MapType::ChickenZone;
+  plan.startPoints = {{3, 3}};
+  MakeLevel(plan);
+  float muteki = 0;
+  BattleScreens::mutekiOn.call = [&](float t, bool show) {
+    muteki = t;
+    EXPECT_FALSE(show);
+  };
+  player().transform().SetPosition({20, 20});
+  player().Hurt(100000, CharacterType::Enemy);
+  EXPECT_EQ(player().nowState, CharacterState::无);
+  EXPECT_EQ(player().hp, player().HPMax);
+  EXPECT_FLOAT_EQ(muteki, 2);
+  EXPECT_EQ(player().transform().position(), (engine::Vector3{3, 3, 0}));
+  BattleScreens::mutekiOn.call = nullptr;
+}
+
+TEST_F(PlayerTest, AContainerInReachIsListedOnceAndLeavesTheListWhenLeft) {
+  LevelPlan plan;
+  plan.boxPoints = std::vector<engine::Vector2>(10, {2, 0});
+  plan.startPoints = {{10, 10}};
+  MakeLevel(plan);
+  size_t shown = 99;
+  BattleScreens::checkGetBtn.call = [&](const BattleScreens::Reach& reach) { shown = reach.size(); };
+  player().transform().SetPosition({2, 0});
+  Frames(2);
+  EXPECT_EQ(player().canActionProps.size(), 10u);  // ten boxes stacked on the one point
+  EXPECT_EQ(shown, 10u);
+  RewardBase* first = player().canActionProps.front().Get();
+  player().OnTriggerEnter2D(*first->gameObject().GetComponent<engine::Collider>());
+  EXPECT_TRUE(engine::Log::Contains("重复添加"));
+  EXPECT_EQ(player().canActionProps.size(), 10u);
+  player().transform().SetPosition({10, 10});
+  Frames(2);
+  EXPECT_TRUE(player().canActionProps.empty());
+  EXPECT_EQ(shown, 0u);
+  BattleScreens::checkGetBtn.call = nullptr;
+}
+
+}  // namespace
