@@ -6,11 +6,13 @@
 
 #include "audio/HeadlessAudio.h"
 #include "core/GameManager.h"
+#include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "driver/ScriptDriver.h"
 #include "driver/UiDriverCommands.h"
 #include "engine/Time.h"
 #include "host/HeadlessHostBridge.h"
+#include "ui/Text.h"
 #include "items/ItemDicManager.h"
 
 namespace DriverCommands {
@@ -64,6 +66,15 @@ bool AddItem(ItemList& list, int index, std::string& e) {
   return true;
 }
 
+// {"op":"InsLevel","map":"Frontier","mode":"DarkZone"}: what the level selection does.
+bool StartLevel(GameManager& gm, const Json& a, std::string& e) {
+  const auto map = ParseMapName(a.value("map", ""));
+  const auto mode = ParseMapType(a.value("mode", ""));
+  if (!map || !mode) return e = "InsLevel needs a MapName \"map\" and a MapType \"mode\"", false;
+  gm.InsLevel(*map, *mode);
+  return true;
+}
+
 bool RunOp(const Json& a, std::string& e) {
   GameManager* gm = GameManager::instance;
   if (!gm) return e = "no game state", false;
@@ -72,6 +83,7 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "ChangeSliverCoin") gm->ChangeSliverCoin(IntArg(a, "value"));
   else if (op == "ChangeBulletNum") gm->ChangeBulletNum(IntArg(a, "value"), static_cast<BulletType>(IntArg(a, "bulletType")));
   else if (op == "SaveData") gm->SaveData();
+  else if (op == "InsLevel") return StartLevel(*gm, a, e);
   else if (op == "AddToWarehouse") return AddItem(gm->wareHourseItems, IntArg(a, "index"), e);
   else if (op == "AddToBackpack") return AddItem(gm->backpackItems, IntArg(a, "index"), e);
   else return e = "unknown game operation \"" + op + "\"", false;
@@ -90,6 +102,13 @@ void Register(engine::ScriptDriver& driver) {
     return true;
   });
   driver.RegisterAction("game", RunOp);
+  // The loading screen's percentage as a number.
+  driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
+    const PanelManager* pm = PanelManager::instance;
+    if (!pm || !pm->loadingPanel || !pm->loadingPanel->loadValue) return e = "no loading screen", false;
+    v = std::stoi("0" + pm->loadingPanel->loadValue->text);
+    return true;
+  });
   driver.RegisterQuery("panel", [](const Json&, Json& v, std::string& e) {
     if (!PanelManager::instance) return e = "no panel manager", false;
     v = std::string(PanelTypeName(PanelManager::instance->nowOpenPanel));

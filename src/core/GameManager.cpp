@@ -5,6 +5,7 @@
 #include "combat/Level.h"
 #include "combat/RougeRun.h"
 #include "core/AudioManager.h"
+#include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "core/SafeMath.h"
 #include "core/ToolsManager.h"
@@ -193,6 +194,20 @@ void GameManager::LagFunction(std::function<void()> action, float lagTime) {
 std::string GameManager::timeTool(float second) const { return ToolsManager::TimeToStrTool(second); }
 
 void GameManager::OpenVideo(std::function<void()> call) { engine::HostBridge::Current().ShowRewardedVideo(std::move(call)); }
+
+void GameManager::InsLevel(MapName levelName, MapType mapType) {
+  PanelManager* pm = PanelManager::instance;
+  if (!pm || !pm->loadingPanel) return;
+  pm->OpenPanel(PanelType::LoadingPanel, false);
+  pm->loadingPanel->InsLevelScene(std::string(MapNameText(levelName)), mapType);
+}
+
+void GameManager::InsLevel(CultivateMapName map, bool isback) {
+  PanelManager* pm = PanelManager::instance;
+  if (!pm || !pm->loadingPanel) return;
+  pm->OpenPanel(PanelType::LoadingPanel, isback);
+  pm->loadingPanel->InsCultivateLevelScene(map);
+}
 
 void GameManager::ChangeState(int index) { engine::HostBridge::Current().SendStateCode(index); }
 

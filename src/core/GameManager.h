@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/CharacterType.h"
+#include "core/LevelNames.h"
 #include "engine/Component.h"
 #include "items/ArmorItemData.h"
 #include "items/GunItemData.h"
@@ -97,6 +98,9 @@ class GameManager : public engine::Component {
   std::string timeTool(float second) const;
   void OpenVideo(std::function<void()> call);
   void ChangeState(int index);
+  // Opens the loading screen and loads the level scene named by levelName.
+  void InsLevel(MapName levelName, MapType mapType);
+  void InsLevel(CultivateMapName map, bool isback);
   void SetCardPriceDic();
   void InitSkinNameDic();
   // The HP a hit of raw damage from `from` takes off a target of that defense.

@@ -1,7 +1,10 @@
 #include "core/MainScene.h"
 
 #include "core/AudioManager.h"
+#include "combat/CombatPrefabs.h"
+#include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
+#include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -58,6 +61,8 @@ std::string BuildUi(PanelManager& panels) {
   if (!panels.mainMenuPanel) return "the main menu layout cannot be built (see the log)";
   if (GameObject* settings = panels.mainMenuPanel->gameObject().FindChild("SettingPanel"))
     settings->AddComponent<SettingPanel>();
+  panels.loadingPanel = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
+  if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
   panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
   panels.overFade = MakeFade(canvas);
@@ -70,10 +75,13 @@ std::string Build() {
   engine::World& world = engine::World::Current();
   engine::ui::Button::SetClickFeedback(PlayClickSound);
   RegisterTemplates();
+  LevelSceneBuilder::RegisterAll();
+  CombatPrefabs::RegisterAll();
   world.BeginBuild();
   engine::GameObject::Create("ItemDicManager")->AddComponent<ItemDicManager>();
   engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
   const std::string uiFault = BuildUi(*panels);
   world.EndBuild();

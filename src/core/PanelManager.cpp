@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioSource.h"
+#include "combat/Level.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "menus/MainHintPanel.h"
@@ -155,6 +156,11 @@ engine::Co PanelManager::Fade(PanelType openType) {
   engine::Tween out = engine::tween::DOFade(*overFade, 0, 0.25f);
   co_await engine::WaitUntil([out] { return !out.IsPlaying(); });
   overFade->gameObject().SetActive(false);
+}
+
+void PanelManager::TryOpenTeachHint() {
+  const GameManager* gm = GameManager::instance;
+  if (gm && gm->nowPlayLevel) TryOpenTeachHint(gm->nowPlayLevel->thisMapType);
 }
 
 void PanelManager::TryOpenTeachHint(MapType mapType) {

@@ -17,6 +17,7 @@ namespace ui {
 class Image;
 }
 }  // namespace engine
+class LoadingPanel;
 class MainHintPanel;
 class MainMenuPanel;
 
@@ -28,6 +29,7 @@ class PanelManager : public engine::Component {
   PanelType nowOpenPanel = PanelType::无;
   engine::GameObject* canvas = nullptr;
   MainMenuPanel* mainMenuPanel = nullptr;
+  LoadingPanel* loadingPanel = nullptr;
   std::map<PanelType, PanelBase*> panelDic;
   engine::AudioSource* thisSource = nullptr;
   engine::GameObject* controllerTeachHint = nullptr;
@@ -44,8 +46,8 @@ class PanelManager : public engine::Component {
   void OpenPanel(PanelType type, bool isBackBtn);
   void OpenPanel(BP_PanelType openType, PanelType type, bool isBackBtn);
   void OpenOverFade(PanelType openType);
-  // Shows the controls tutorial the first time a level of each mode that has one is played
-  // (the battle screen calls it with the running level's mode).
+  // Shows the controls tutorial the first time a level of each mode that has one is played.
+  void TryOpenTeachHint();
   void TryOpenTeachHint(MapType mapType);
   // Every object at or under parent that carries a T, parent first, last child before first.
   template <class T>

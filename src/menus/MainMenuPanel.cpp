@@ -55,8 +55,10 @@ void MainMenuPanel::Listen() {
     GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(10000); });
   });
   if (DogZoneChoose) DogZoneChoose->onClick.AddListener(open(PanelType::DarkLevelChoosePanel));
-  // The rogue run starts behind the loading screen, which the levels bring.
-  if (rougeZoneEnter) rougeZoneEnter->onClick.AddListener(open(PanelType::LoadingPanel));
+  // The rogue buffs to reset come with the rogue mode; the run starts on its first map.
+  if (rougeZoneEnter) rougeZoneEnter->onClick.AddListener([] {
+    GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
+  });
   if (scratchCardEnter) scratchCardEnter->onClick.AddListener([] {
     PanelManager::instance->OpenOverFade(PanelType::AnimPanel);
   });
