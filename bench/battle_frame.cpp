@@ -16,13 +16,11 @@
 
 #include "audio/AudioBackend.h"
 #include "combat/Bullet.h"
-#include "combat/CombatPrefabs.h"
 #include "combat/Dark_Level.h"
 #include "combat/Enemy.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
 #include "combat/level_map/LevelMapLoader.h"
-#include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/PanelManager.h"
@@ -35,7 +33,6 @@
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"
-#include "resources/Resources.h"
 #include "support/CountingAllocator.h"
 #include "ui/Joystick.h"
 
@@ -62,10 +59,7 @@ class Battle {
     PlayerPrefs::OpenInMemory();
     if (!MainScene::Build().empty()) std::abort();
     world_.RunFrames(1);
-    CombatPrefabs::RegisterAll();
-    Resources::Instantiate(CombatPrefabs::kObjectPool);
     PanelManager::instance->nowOpenPanel = PanelType::ControllerPanel;
-    LevelSceneBuilder::RegisterAll();
     auto op = SceneManager::LoadSceneAsync("Frontier");
     while (!op->isDone()) world_.RunFrames(1);
     world_.RunFrames(1);

@@ -3,20 +3,16 @@
 #include <string>
 
 #include "combat/BattleScreens.h"
-#include "combat/CombatPrefabs.h"
 #include "combat/ObjectPool.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "physics/BoxCollider2D.h"
-#include "resources/Resources.h"
 #include "ui/Joystick.h"
 
 void CombatTest::SetUp() {
   MainSceneTest::SetUp();
   Boot();
-  CombatPrefabs::RegisterAll();
-  engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   if (PanelManager::instance) PanelManager::instance->nowOpenPanel = PanelType::ControllerPanel;
   Frames(1);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A booted main scene with the pool, the fight's templates and, on demand, a
-// DarkZone level built by hand: enemy, container and start points where the
-// test puts them, and the battle HUD as the open panel (so fighters act).
+// A booted main scene (which holds the pool and registers the fight's
+// templates) with the battle HUD as the open panel, so fighters act, and on
+// demand a DarkZone level built by hand: enemy, container and start points
+// where the test puts them.
 #include <vector>
 
 #include "combat/Dark_Level.h"

@@ -5,7 +5,6 @@
 #include "combat/CombatTest.h"
 #include "combat/LeaveTarget.h"
 #include "combat/level_map/LevelMapLoader.h"
-#include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -15,7 +14,6 @@ namespace {
 class DarkLevelMapTest : public CombatTest, public ::testing::WithParamInterface<MapName> {
  protected:
   Dark_Level* Load(MapName name) {
-    LevelSceneBuilder::RegisterAll();
     auto op = engine::SceneManager::LoadSceneAsync(MapNameText(name));
     for (int i = 0; i < 20 && !op->isDone(); ++i) Frames(1);
     EXPECT_TRUE(op->isDone());
