@@ -42,6 +42,11 @@ struct BattleScreens {
   static inline ScreenHook<void(float, bool)> mutekiOn{"BattleScreens.mutekiOn"};
   static inline ScreenHook<void()> mutekiOff{"BattleScreens.mutekiOff"};
   static inline ScreenHook<void(bool)> levelNumTextSwtich{"BattleScreens.levelNumTextSwtich"};
+  // The ChickenZone score display (UpdateChickenScore: enemy side, player side).
+  static inline ScreenHook<void(int, int)> updateChickenScore{"BattleScreens.updateChickenScore"};
+  // The SchoolZone silver-coin counter and classroom title (sliverCoinShowText, levelNameTitle).
+  static inline ScreenHook<void(const std::string&)> setSliverCoinText{"BattleScreens.setSliverCoinText"};
+  static inline ScreenHook<void(const std::string&)> setLevelNameTitle{"BattleScreens.setLevelNameTitle"};
   // The power-mech countdown display (callMechCutDownObj / callMechCutDownText).
   static inline ScreenHook<void(bool)> showCallMechCutDown{"BattleScreens.showCallMechCutDown"};
   static inline ScreenHook<void(const std::string&)> setCallMechCutDownText{"BattleScreens.setCallMechCutDownText"};
