@@ -47,6 +47,8 @@ struct BattleScreens {
   // The SchoolZone silver-coin counter and classroom title (sliverCoinShowText, levelNameTitle).
   static inline ScreenHook<void(const std::string&)> setSliverCoinText{"BattleScreens.setSliverCoinText"};
   static inline ScreenHook<void(const std::string&)> setLevelNameTitle{"BattleScreens.setLevelNameTitle"};
+  // GameManager.HideItemNameText: the HUD's four weapon names.
+  static inline ScreenHook<void(bool)> hudHideItemNames{"BattleScreens.hudHideItemNames"};
   // The power-mech countdown display (callMechCutDownObj / callMechCutDownText).
   static inline ScreenHook<void(bool)> showCallMechCutDown{"BattleScreens.showCallMechCutDown"};
   static inline ScreenHook<void(const std::string&)> setCallMechCutDownText{"BattleScreens.setCallMechCutDownText"};
@@ -69,6 +71,9 @@ struct BattleScreens {
   static inline ScreenHook<void(Items&)> openLootBackpack{"BattleScreens.openLootBackpack"};
   // BackPackPanel.TryToGetPropItem: true when the item went into the backpack.
   static inline ScreenHook<bool(std::shared_ptr<ItemDataBase>)> tryToGetPropItem{"BattleScreens.tryToGetPropItem"};
+
+  // GameManager.HideItemNameText: the backpack's equipment texts and the item details' title.
+  static inline ScreenHook<void(bool)> backpackHideItemNames{"BattleScreens.backpackHideItemNames"};
 
   // ---- the level selection ----
   static inline ScreenHook<DarkLevelDiff()> nowChooseDiff{"BattleScreens.nowChooseDiff"};

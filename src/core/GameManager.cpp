@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/BattleScreens.h"
 #include "combat/Level.h"
 #include "combat/RougeRun.h"
 #include "core/AudioManager.h"
@@ -11,11 +12,13 @@
 #include "core/ToolsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "host/HostBridge.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainMenuPanel.h"
 #include "prefs/PlayerPrefs.h"
+#include "resources/Resources.h"
 #include "ui/Text.h"
 
 using engine::PlayerPrefs;
@@ -42,6 +45,12 @@ engine::Co AfterDelay(float seconds, std::function<void()> action) {
   action();
 }
 
+engine::Co UnloadThenRelease(std::string sceneName) {
+  std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::UnloadSceneAsync(sceneName);
+  co_await engine::WaitUntil{[op] { return op->isDone(); }};
+  engine::Resources::UnloadUnusedAssets();
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -51,6 +60,7 @@ void GameManager::Awake() {
     return;
   }
   instance = this;
+  BattleScreens::gameLevelClear.call = [this](MapType type) { LevelClear(type); };
   if (!playerData) {
     ownPlayerData = std::make_unique<PlayerDataCreater>();
     playerData = ownPlayerData.get();
@@ -88,6 +98,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
+  BattleScreens::gameLevelClear.call = nullptr;
   if (ItemDicManager::instance) ItemDicManager::instance->gunSkinChoice = nullptr;
 }
 
@@ -129,7 +140,10 @@ void GameManager::SetNowSkin(PlayerSkin skin) {
   SavePlayerSkinData();
 }
 
-void GameManager::SetSchoolMapLevel(int value) { SchoolMapLevel = value; }
+void GameManager::SetSchoolMapLevel(int value) {
+  SchoolMapLevel = value;
+  BattleScreens::setLevelNameTitle("教室" + std::to_string(static_cast<long long>(value) + 1));
+}
 
 // ---- operations ----
 
@@ -146,6 +160,7 @@ void GameManager::ChangeSliverCoin(int num) {
   if (next != static_cast<long long>(sliverCoinNum) + num)
     engine::Log::Warning("sliverCoinNum stops at the end of its range");
   sliverCoinNum = next;
+  BattleScreens::setSliverCoinText(std::to_string(sliverCoinNum));
 }
 
 void GameManager::ChangeBulletNum(int num, BulletType bulletType) {
@@ -207,6 +222,33 @@ void GameManager::InsLevel(CultivateMapName map, bool isback) {
   if (!pm || !pm->loadingPanel) return;
   pm->OpenPanel(PanelType::LoadingPanel, isback);
   pm->loadingPanel->InsCultivateLevelScene(map);
+}
+
+void GameManager::UnLoadLevel(const std::string& sceneName) { StartCoroutine(UnloadThenRelease(sceneName)); }
+
+void GameManager::LevelClear(MapType mapType) {
+  PanelManager* pm = PanelManager::instance;
+  switch (mapType) {
+    case MapType::DarkZone:
+    case MapType::ChickenZone:
+    case MapType::CultivateZone:
+      if (pm) pm->OpenPanel(PanelType::GameClearPanel, false);
+      return;
+    case MapType::RougeZone:
+      if (nowPlayLevel) InsLevel(nowPlayLevel->thisMapName, MapType::RougeZone);
+      return;
+    case MapType::SchoolZone:
+      SetSchoolMapLevel(schoolMapLevel() + 1);
+      if (nowPlayLevel) InsLevel(nowPlayLevel->thisMapName, MapType::SchoolZone);
+      return;
+  }
+  engine::Log::Error("类型错误");
+}
+
+void GameManager::HideItemNameText(bool on) {
+  hideWeaponTextSwtich = on;
+  BattleScreens::hudHideItemNames(on);
+  BattleScreens::backpackHideItemNames(on);
 }
 
 void GameManager::ChangeState(int index) { engine::HostBridge::Current().SendStateCode(index); }

@@ -101,6 +101,12 @@ class GameManager : public engine::Component {
   // Opens the loading screen and loads the level scene named by levelName.
   void InsLevel(MapName levelName, MapType mapType);
   void InsLevel(CultivateMapName map, bool isback);
+  // Unloads a level scene in the background, then lets go of assets nothing uses any more.
+  void UnLoadLevel(const std::string& sceneName);
+  // The map's goal is met: the clear panel, or the next map of a run.
+  void LevelClear(MapType mapType);
+  // Hides (true) or shows the weapon names of the battle HUD and the backpack.
+  void HideItemNameText(bool on);
   void SetCardPriceDic();
   void InitSkinNameDic();
   // The HP a hit of raw damage from `from` takes off a target of that defense.

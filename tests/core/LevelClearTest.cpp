@@ -1,0 +1,89 @@
+// The end of a level: the clear panel or the next map of a run, the classroom
+// title, and unloading a finished level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/BattleScreens.h"
+#include "combat/Level.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "support/MainSceneTest.h"
+
+namespace {
+
+class ClearPanel : public PanelBase {
+ public:
+  ClearPanel() { thisType = PanelType::GameClearPanel; }
+};
+
+class LevelClearTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    BootWith([] { engine::GameObject::Create("TestClear", PanelManager::instance->canvas)->AddComponent<ClearPanel>(); });
+    BattleScreens::setLevelNameTitle.call = [this](const std::string& t) { title = t; };
+  }
+  void TearDown() override {
+    BattleScreens::setLevelNameTitle.call = nullptr;
+    MainSceneTest::TearDown();
+  }
+  GameManager& gm() { return *GameManager::instance; }
+  PanelType open() const { return PanelManager::instance->nowOpenPanel; }
+  void StartFrontier() {
+    gm().InsLevel(MapName::Frontier, MapType::DarkZone);
+    Frames(180);
+    ASSERT_NE(gm().nowPlayLevel, nullptr);
+  }
+  std::string title;
+};
+
+TEST_F(LevelClearTest, SingleMatchModesOpenTheClearPanelAndLoadNothing) {
+  for (MapType mode : {MapType::DarkZone, MapType::ChickenZone, MapType::CultivateZone}) {
+    PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, false);
+    gm().LevelClear(mode);
+    EXPECT_EQ(open(), PanelType::GameClearPanel) << MapTypeName(mode);
+    EXPECT_EQ(gm().schoolMapLevel(), 0);
+  }
+}
+
+TEST_F(LevelClearTest, ASchoolClassroomCountsUpBeforeTheNextOneLoads) {
+  StartFrontier();
+  gm().LevelClear(MapType::SchoolZone);
+  EXPECT_EQ(gm().schoolMapLevel(), 1);
+  EXPECT_EQ(title, "教室2");
+  EXPECT_EQ(open(), PanelType::LoadingPanel);
+}
+
+TEST_F(LevelClearTest, TheClassroomTitleShowsTheNextNumber) {
+  gm().SetSchoolMapLevel(2);
+  EXPECT_EQ(title, "教室3");
+  gm().SetSchoolMapLevel(0);
+  EXPECT_EQ(title, "教室1");
+}
+
+TEST_F(LevelClearTest, AnUnknownModeIsRefusedAndNothingOpens) {
+  const PanelType before = open();
+  gm().LevelClear(static_cast<MapType>(7));
+  EXPECT_TRUE(engine::Log::Contains("类型错误"));
+  EXPECT_EQ(open(), before);
+}
+
+TEST_F(LevelClearTest, TheLevelReportsItsClearThroughTheGameState) {
+  StartFrontier();
+  gm().nowPlayLevel->LevelClear();
+  EXPECT_EQ(open(), PanelType::GameClearPanel);
+}
+
+TEST_F(LevelClearTest, UnloadingALevelRemovesItsScene) {
+  StartFrontier();
+  ASSERT_NE(engine::SceneManager::GetSceneByName("Frontier"), nullptr);
+  gm().UnLoadLevel("Frontier");
+  Frames(3);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("Frontier"), nullptr);
+}
+
+}  // namespace
