@@ -5,6 +5,10 @@
 #include <string>
 
 #include "audio/HeadlessAudio.h"
+#include "combat/Level.h"
+#include "combat/ObjectPool.h"
+#include "core/DriverBattleOps.h"
+#include "core/DriverBattleReads.h"
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
@@ -86,8 +90,54 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "InsLevel") return StartLevel(*gm, a, e);
   else if (op == "AddToWarehouse") return AddItem(gm->wareHourseItems, IntArg(a, "index"), e);
   else if (op == "AddToBackpack") return AddItem(gm->backpackItems, IntArg(a, "index"), e);
+  else if (op == "Equip") return DriverBattleOps::Equip(a, e);
+  else if (op == "SetDurability") return DriverBattleOps::SetDurability(a, e);
+  else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);
   else return e = "unknown game operation \"" + op + "\"", false;
   return true;
+}
+
+// The part of a read that "at" points to (a JSON pointer such as "/gun/index"),
+// or all of it.
+bool Select(const Json& a, Json& v, std::string& e) {
+  if (!a.contains("at")) return true;
+  if (!a["at"].is_string()) return e = "\"at\" is a JSON pointer text such as \"/HP\"", false;
+  const std::string at = a["at"].get<std::string>();
+  try {
+    const Json::json_pointer pointer(at);
+    if (!v.contains(pointer)) return e = "the value has nothing at \"" + at + "\": " + v.dump(), false;
+    v = Json(v.at(pointer));
+  } catch (const Json::exception&) {
+    return e = "\"" + at + "\" is no JSON pointer", false;
+  }
+  return true;
+}
+
+// A read of the running match, narrowed by "at".
+void RegisterMatchRead(engine::ScriptDriver& driver, const char* what, Json (*read)(const Level&)) {
+  driver.RegisterQuery(what, [read](const Json& a, Json& v, std::string& e) {
+    const Level* level = Level::Current();
+    if (!level) return e = "no level is running", false;
+    v = read(*level);
+    return Select(a, v, e);
+  });
+}
+
+void RegisterBattleReads(engine::ScriptDriver& driver) {
+  RegisterMatchRead(driver, "level", DriverBattleReads::LevelState);
+  RegisterMatchRead(driver, "enemies", DriverBattleReads::Enemies);
+  RegisterMatchRead(driver, "containers", DriverBattleReads::Containers);
+  driver.RegisterQuery("player", [](const Json& a, Json& v, std::string& e) {
+    const Level* level = Level::Current();
+    if (!level || !level->m_player) return e = "no player: no level is running", false;
+    v = DriverBattleReads::PlayerState(*level->m_player);
+    return Select(a, v, e);
+  });
+  driver.RegisterQuery("pool", [](const Json& a, Json& v, std::string& e) {
+    if (!ObjectPool::instance) return e = "no object pool", false;
+    v = DriverBattleReads::Pool(*ObjectPool::instance);
+    return Select(a, v, e);
+  });
 }
 
 }  // namespace
@@ -102,6 +152,7 @@ void Register(engine::ScriptDriver& driver) {
     return true;
   });
   driver.RegisterAction("game", RunOp);
+  RegisterBattleReads(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;

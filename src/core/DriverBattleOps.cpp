@@ -1,0 +1,117 @@
+#include "core/DriverBattleOps.h"
+
+#include <memory>
+#include <optional>
+
+#include "combat/Level.h"
+#include "combat/Player.h"
+#include "core/GameManager.h"
+#include "engine/Transform.h"
+#include "items/EnumNames.h"
+#include "items/ItemDicManager.h"
+
+namespace DriverBattleOps {
+namespace {
+
+constexpr EnumName<NowEquipType> kSlotNames[] = {{NowEquipType::主武器, "主武器"},
+                                                 {NowEquipType::副武器, "副武器"},
+                                                 {NowEquipType::手枪, "手枪"},
+                                                 {NowEquipType::头盔, "头盔"},
+                                                 {NowEquipType::防弹衣, "防弹衣"}};
+static_assert(NamesEveryMember<NowEquipType, 0, 4>(kSlotNames));
+
+std::optional<NowEquipType> Slot(const Json& a, std::string& e) {
+  const std::string name = a.value("slot", "");
+  for (const auto& entry : kSlotNames)
+    if (entry.name == name) return entry.value;
+  e = "\"slot\" is one of 主武器, 副武器, 手枪, 头盔, 防弹衣";
+  return std::nullopt;
+}
+
+bool IntArg(const Json& a, const char* key, int& out, std::string& e) {
+  if (!a.contains(key) || !a[key].is_number_integer()) return e = std::string("needs a whole number \"") + key + "\"", false;
+  out = a[key].get<int>();
+  return true;
+}
+
+// The item a slot accepts: guns of the right calibre in the gun slots, the
+// matching armour in the armour slots.
+bool Fits(NowEquipType slot, ItemType type, BulletType calibre) {
+  switch (slot) {
+    case NowEquipType::主武器:
+    case NowEquipType::副武器: return IsGunType(type) && calibre != BulletType::手枪子弹;
+    case NowEquipType::手枪: return type == ItemType::手枪;
+    case NowEquipType::头盔: return type == ItemType::防弹头盔;
+    case NowEquipType::防弹衣: return type == ItemType::防弹衣;
+  }
+  return false;
+}
+
+std::shared_ptr<GunItemData>* GunSlot(GameManager& gm, NowEquipType slot) {
+  switch (slot) {
+    case NowEquipType::主武器: return &gm.nowUseMainWeapon;
+    case NowEquipType::副武器: return &gm.nowUseSupWeapon;
+    case NowEquipType::手枪: return &gm.nowUseHandGun;
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<ArmorItemData>* ArmorSlot(GameManager& gm, NowEquipType slot) {
+  return slot == NowEquipType::头盔 ? &gm.nowUseHeadArmor : slot == NowEquipType::防弹衣 ? &gm.nowUseBodyArmor : nullptr;
+}
+
+ItemDataBase* Equipped(GameManager& gm, NowEquipType slot) {
+  if (auto* gun = GunSlot(gm, slot)) return gun->get();
+  if (auto* armor = ArmorSlot(gm, slot)) return armor->get();
+  return nullptr;
+}
+
+}  // namespace
+
+bool Equip(const Json& a, std::string& e) {
+  GameManager* gm = GameManager::instance;
+  const ItemDicManager* dic = ItemDicManager::instance;
+  if (!gm || !dic) return e = "no game state", false;
+  if (gm->nowPlayLevel) return e = "Equip works between matches; a running match keeps the weapons it loaded", false;
+  const std::optional<NowEquipType> slot = Slot(a, e);
+  int index = 0;
+  if (!slot || !IntArg(a, "index", index, e)) return false;
+  const auto type = dic->itemTypeDic.find(index);
+  if (type == dic->itemTypeDic.end()) return e = "no catalogue item " + std::to_string(index), false;
+  const std::string misfit = "item " + std::to_string(index) + " does not fit that slot";
+  if (IsGunType(type->second)) {
+    std::shared_ptr<GunItemData> gun = dic->GetGunByIndex(index);
+    auto* place = GunSlot(*gm, *slot);
+    if (!place || !Fits(*slot, type->second, gun->bulletType)) return e = misfit, false;
+    *place = std::move(gun);
+    return true;
+  }
+  auto* place = ArmorSlot(*gm, *slot);
+  if (!place || !Fits(*slot, type->second, BulletType::无)) return e = misfit, false;
+  *place = dic->GetArmorByIndex(index);
+  return true;
+}
+
+bool SetDurability(const Json& a, std::string& e) {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return e = "no game state", false;
+  const std::optional<NowEquipType> slot = Slot(a, e);
+  int value = 0;
+  if (!slot || !IntArg(a, "value", value, e)) return false;
+  ItemDataBase* item = Equipped(*gm, *slot);
+  if (!item || item->itemIndex == -1) return e = "nothing is equipped there", false;
+  item->durability = value;
+  return true;
+}
+
+bool PlacePlayer(const Json& a, std::string& e) {
+  const Level* level = Level::Current();
+  if (!level || !level->m_player) return e = "no player: no level is running", false;
+  if (!a.contains("x") || !a["x"].is_number() || !a.contains("y") || !a["y"].is_number())
+    return e = "needs numbers \"x\" and \"y\"", false;
+  engine::Transform& t = level->m_player->transform();
+  t.SetPosition({a["x"].get<float>(), a["y"].get<float>(), t.position().z});
+  return true;
+}
+
+}  // namespace DriverBattleOps
