@@ -97,29 +97,13 @@ bool RunOp(const Json& a, std::string& e) {
   return true;
 }
 
-// The part of a read that "at" points to (a JSON pointer such as "/gun/index"),
-// or all of it.
-bool Select(const Json& a, Json& v, std::string& e) {
-  if (!a.contains("at")) return true;
-  if (!a["at"].is_string()) return e = "\"at\" is a JSON pointer text such as \"/HP\"", false;
-  const std::string at = a["at"].get<std::string>();
-  try {
-    const Json::json_pointer pointer(at);
-    if (!v.contains(pointer)) return e = "the value has nothing at \"" + at + "\": " + v.dump(), false;
-    v = Json(v.at(pointer));
-  } catch (const Json::exception&) {
-    return e = "\"" + at + "\" is no JSON pointer", false;
-  }
-  return true;
-}
-
-// A read of the running match, narrowed by "at".
+// A read of the running match.
 void RegisterMatchRead(engine::ScriptDriver& driver, const char* what, Json (*read)(const Level&)) {
-  driver.RegisterQuery(what, [read](const Json& a, Json& v, std::string& e) {
+  driver.RegisterQuery(what, [read](const Json&, Json& v, std::string& e) {
     const Level* level = Level::Current();
     if (!level) return e = "no level is running", false;
     v = read(*level);
-    return Select(a, v, e);
+    return true;
   });
 }
 
@@ -127,16 +111,16 @@ void RegisterBattleReads(engine::ScriptDriver& driver) {
   RegisterMatchRead(driver, "level", DriverBattleReads::LevelState);
   RegisterMatchRead(driver, "enemies", DriverBattleReads::Enemies);
   RegisterMatchRead(driver, "containers", DriverBattleReads::Containers);
-  driver.RegisterQuery("player", [](const Json& a, Json& v, std::string& e) {
+  driver.RegisterQuery("player", [](const Json&, Json& v, std::string& e) {
     const Level* level = Level::Current();
     if (!level || !level->m_player) return e = "no player: no level is running", false;
     v = DriverBattleReads::PlayerState(*level->m_player);
-    return Select(a, v, e);
+    return true;
   });
-  driver.RegisterQuery("pool", [](const Json& a, Json& v, std::string& e) {
+  driver.RegisterQuery("pool", [](const Json&, Json& v, std::string& e) {
     if (!ObjectPool::instance) return e = "no object pool", false;
     v = DriverBattleReads::Pool(*ObjectPool::instance);
-    return Select(a, v, e);
+    return true;
   });
 }
 

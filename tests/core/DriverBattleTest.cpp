@@ -147,12 +147,6 @@ TEST_F(DriverBattleTest, ExtractionCountdownShowsOnThePointAndResetsOnLeaving) {
   EXPECT_EQ(off["onTargetTime"], 0.0);
 }
 
-TEST_F(DriverBattleTest, AtPicksAPartOrSaysWhatIsThere) {
-  EXPECT_NE(ErrorOf({{"cmd", "read"}, {"what", "pool"}, {"at", "/nothing"}}).find("has nothing at \"/nothing\""),
-            std::string::npos);
-  EXPECT_NE(ErrorOf({{"cmd", "read"}, {"what", "pool"}, {"at", "子弹"}}).find("is no JSON pointer"), std::string::npos);
-}
-
 TEST_F(DriverBattleTest, EquipPutsOnlyFittingItemsInASlotBetweenMatches) {
   struct Case {
     const char* slot;

@@ -83,6 +83,57 @@ TEST_F(ScriptDriverTest, FirstFailureStopsTheRunAndNamesTheLine) {
   EXPECT_EQ(Time::frameCount(), 1) << "nothing after the failed line ran";
 }
 
+// A value that changes between lines, as game state does.
+class ScriptDriverValueTest : public ScriptDriverTest {
+ protected:
+  void SetUp() override {
+    ScriptDriverTest::SetUp();
+    driver.RegisterQuery("thing", [this](const Json&, Json& v, std::string&) {
+      v = thing;
+      return true;
+    });
+  }
+  Json thing = {{"items", {101, 1202}}, {"HP", 900}};
+};
+
+TEST_F(ScriptDriverValueTest, AtPicksAPartOrSaysWhatIsThere) {
+  EXPECT_EQ(RunScript(R"({"cmd":"assert","what":"thing","at":"/items/1","equals":1202})"
+                      "\n"
+                      R"({"cmd":"assert","what":"thing","at":"/HP","atMost":900})"
+                      "\n"),
+            0);
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {R"({"cmd":"read","what":"thing","at":"/items/2"})", "t.jsonl:1: the value has nothing at \"/items/2\": "},
+      {R"({"cmd":"read","what":"thing","at":"HP"})", "t.jsonl:1: \"HP\" is no JSON pointer"},
+      {R"({"cmd":"read","what":"thing","at":3})", "t.jsonl:1: \"at\" is a JSON pointer text"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunScript(c.line), 1) << c.line;
+    EXPECT_EQ(driver.lastError().rfind(c.error, 0), 0u) << driver.lastError();
+  }
+}
+
+TEST_F(ScriptDriverValueTest, AnAssertComparesWithAValueRememberedEarlier) {
+  const std::string remember = R"({"cmd":"remember","as":"loot","what":"thing","at":"/items"})"
+                               "\n";
+  const std::string same = R"({"cmd":"assert","what":"thing","at":"/items","equals":{"remembered":"loot"}})"
+                           "\n";
+  EXPECT_EQ(RunScript(remember), 0);
+  EXPECT_EQ(Results().back()["value"], Json::array({101, 1202}));
+  thing["HP"] = 10;
+  EXPECT_EQ(RunScript(same), 0) << "other parts may change";
+  thing["items"] = {101};
+  EXPECT_EQ(RunScript(same), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: expected [101,1202], got [101]");
+  EXPECT_EQ(RunScript(R"({"cmd":"assert","what":"thing","notEquals":{"remembered":"x"}})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: nothing remembered as \"x\"");
+  EXPECT_EQ(RunScript(R"({"cmd":"remember","what":"thing"})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a text \"as\"");
+}
+
 TEST(ScriptExpectationTest, Operators) {
   struct Case {
     Json actual;

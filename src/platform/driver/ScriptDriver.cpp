@@ -37,6 +37,22 @@ bool RequireString(const Json& args, const char* key, std::string& out, std::str
 
 std::string Show(const Json& v) { return v.dump(); }
 
+// The part of a read that "at" points to (a JSON pointer such as "/gun/index"), or all of it.
+bool SelectAt(const Json& line, Json& value, std::string& error) {
+  auto at = line.find("at");
+  if (at == line.end()) return true;
+  if (!at->is_string()) return error = "\"at\" is a JSON pointer text such as \"/HP\"", false;
+  const std::string text = at->get<std::string>();
+  try {
+    const Json::json_pointer pointer(text);
+    if (!value.contains(pointer)) return error = "the value has nothing at \"" + text + "\": " + value.dump(), false;
+    value = Json(value.at(pointer));
+  } catch (const Json::exception&) {
+    return error = "\"" + text + "\" is no JSON pointer", false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CheckExpectation(const Json& actual, const Json& line) {
@@ -153,14 +169,32 @@ bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
     error = "nothing to read called \"" + what + "\"";
     return false;
   }
-  return it->second(line, value, error);
+  return it->second(line, value, error) && SelectAt(line, value, error);
+}
+
+bool ScriptDriver::Remember(const Json& line, Json& result, std::string& error) {
+  std::string as;
+  if (!RequireString(line, "as", as, error)) return false;
+  Json value;
+  if (!Read(line, value, error)) return false;
+  result["value"] = value;
+  remembered_[as] = std::move(value);
+  return true;
 }
 
 bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
   Json value;
   if (!Read(line, value, error)) return false;
   result["value"] = value;
-  error = CheckExpectation(value, line);
+  // An expectation {"remembered":"name"} stands for the value remembered under that name.
+  Json expect = line;
+  for (auto& [key, v] : expect.items()) {
+    if (!v.is_object() || !v.contains("remembered")) continue;
+    auto found = remembered_.find(v.value("remembered", ""));
+    if (found == remembered_.end()) return error = "nothing remembered as " + v["remembered"].dump(), false;
+    v = found->second;
+  }
+  error = CheckExpectation(value, expect);
   return error.empty();
 }
 
@@ -175,6 +209,7 @@ bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) 
     return true;
   }
   if (cmd == "assert") return Assert(line, result, error);
+  if (cmd == "remember") return Remember(line, result, error);
   auto it = actions_.find(cmd);
   if (it == actions_.end()) {
     error = "unknown command \"" + cmd + "\"";

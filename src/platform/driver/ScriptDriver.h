@@ -39,12 +39,14 @@ class ScriptDriver {
   bool Dispatch(const Json& line, Json& result, std::string& error);
   bool Read(const Json& line, Json& value, std::string& error);
   bool Assert(const Json& line, Json& result, std::string& error);
+  bool Remember(const Json& line, Json& result, std::string& error);
   void RegisterBuiltins();
 
   std::ostream& out_;
   std::map<std::string, Query, std::less<>> queries_;
   std::map<std::string, Action, std::less<>> actions_;
   std::string lastError_;
+  std::map<std::string, Json, std::less<>> remembered_;
 };
 
 // Compares actual against the expectation keys of an assert line ("equals",
