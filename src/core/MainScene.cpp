@@ -1,5 +1,6 @@
 #include "core/MainScene.h"
 
+#include "battle_ui/ControllerPanel.h"
 #include "core/AudioManager.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/level_map/LevelSceneBuilder.h"
@@ -63,6 +64,8 @@ std::string BuildUi(PanelManager& panels) {
     settings->AddComponent<SettingPanel>();
   panels.loadingPanel = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
   if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
+  panels.controllerPanel = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
+  if (!panels.controllerPanel) return "the battle screen layout cannot be built (see the log)";
   panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
   panels.overFade = MakeFade(canvas);

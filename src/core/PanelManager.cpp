@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioSource.h"
+#include "battle_ui/ControllerPanel.h"
 #include "combat/Level.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -15,6 +16,7 @@
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
+#include "ui/Joystick.h"
 
 PanelManager* PanelManager::instance = nullptr;
 
@@ -116,8 +118,16 @@ void PanelManager::OpenPanel_Base(PanelType type, bool isBackBtn) {
   if (IsPausePanel(type)) engine::Time::SetTimeScale(0);
   if (nowOpenPanel == PanelType::BackpackPanel && backpackMode_ == BP_PanelType::背包和仓库 && GameManager::instance)
     GameManager::instance->SaveData();
+  if (nowOpenPanel == PanelType::ControllerPanel && controllerPanel) ReleaseSticks(*controllerPanel);
+  if (type == PanelType::LoadingPanel && controllerPanel) controllerPanel->MutekiOff();
   SwitchMusicAndReport(type, isBackBtn);
   nowOpenPanel = type;
+}
+
+void PanelManager::ReleaseSticks(ControllerPanel& hud) {
+  // No finger may stay on a stick of a screen that is gone.
+  for (engine::ui::Joystick* stick : {hud.moveJoy, hud.shotJoy})
+    if (stick) stick->Release();
 }
 
 void PanelManager::SwitchMusicAndReport(PanelType type, bool isBackBtn) {

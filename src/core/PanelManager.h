@@ -17,6 +17,7 @@ namespace ui {
 class Image;
 }
 }  // namespace engine
+class ControllerPanel;
 class LoadingPanel;
 class MainHintPanel;
 class MainMenuPanel;
@@ -29,6 +30,7 @@ class PanelManager : public engine::Component {
   PanelType nowOpenPanel = PanelType::无;
   engine::GameObject* canvas = nullptr;
   MainMenuPanel* mainMenuPanel = nullptr;
+  ControllerPanel* controllerPanel = nullptr;
   LoadingPanel* loadingPanel = nullptr;
   std::map<PanelType, PanelBase*> panelDic;
   engine::AudioSource* thisSource = nullptr;
@@ -61,6 +63,7 @@ class PanelManager : public engine::Component {
   BP_PanelType backpackMode_ = BP_PanelType::仅背包;  // how the backpack was last opened
   void OpenPanel_Base(PanelType type, bool isBackBtn);
   void SwitchMusicAndReport(PanelType type, bool isBackBtn);
+  void ReleaseSticks(ControllerPanel& hud);
   engine::Co Fade(PanelType openType);
 };
 

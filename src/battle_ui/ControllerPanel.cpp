@@ -1,0 +1,524 @@
+#include "battle_ui/ControllerPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle_ui/CtrlHintPanel.h"
+#include "battle_ui/CutdownVedioBtn.h"
+#include "combat/Level.h"
+#include "combat/Player.h"
+#include "combat/RewardBase.h"
+#include "combat/RougeRun.h"
+#include "combat/ShotAnim.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "items/GunItemData.h"
+#include "items/ItemDicManager.h"
+#include "menus/MainHintPanel.h"
+#include "resources/Resources.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Joystick.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+
+namespace {
+
+bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->itemIndex == -1 || gun->itemIndex == 0; }
+
+MapType CurrentMapType() {
+  const Level* level = Level::Current();
+  return level ? level->thisMapType : MapType::DarkZone;
+}
+
+void Show(GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+
+template <class Widget>
+void Show(Widget* w, bool on) {
+  if (w) w->gameObject().SetActive(on);
+}
+
+void MainHint(const char* text) {
+  if (PanelManager::instance && PanelManager::instance->mainHintPanel)
+    PanelManager::instance->mainHintPanel->OpenMainHintPanel(std::string(text));
+}
+
+}  // namespace
+
+// ---- set-up ----
+
+void ControllerPanel::Awake() {
+  Bind();
+  SetHooks();
+}
+
+void ControllerPanel::Bind() {
+  engine::ui::Binder b(&gameObject(), kLayout);
+  homeBtn = b.Get<Button>("TopLeft/homeBtn");
+  mapBtn = b.Get<Button>("TopLeft/mapBtn");
+  backpackBtn = b.Get<Button>("TopLeft/backpackBtn");
+  freeTeammatesBtn = b.Get<Button>("TopRight/freeTeammatesBtn");
+  mutekiBtnObjs = b.Get<GameObject>("TopRight/MutekiGroup/mutekiBtnObjs");
+  mutekiModeBtn = b.Get<Button>("TopRight/MutekiGroup/mutekiBtnObjs/mutekiModeBtn");
+  mutekiTimeBtn = b.Get<Button>("TopRight/MutekiGroup/mutekiBtnObjs/mutekiTimeBtn");
+  mutekiShowObjs = b.Get<GameObject>("TopRight/MutekiGroup/mutekiShowObjs");
+  mutekiTimeText = b.Get<Text>("TopRight/MutekiGroup/mutekiShowObjs/mutekiTimeText");
+  if (GameObject* callMech = b.Get<GameObject>("TopRight/callMechVideoBtn"))
+    callMechVideoBtn = callMech->AddComponent<CutdownVedioBtn>();
+  callMechCutDownObj = b.Get<GameObject>("TopRight/callMechCutDownObj");
+  callMechCutDownText = b.Get<Text>("TopRight/callMechCutDownObj/callMechCutDownText");
+  moveJoy = b.Get<engine::ui::Joystick>("moveJoy");
+  shotJoy = b.Get<engine::ui::Joystick>("shotJoy");
+  loadBulletBtn = b.Get<Button>("loadBulletBtn");
+  getBtn = b.Get<Button>("getBtn");
+  getBtnText = b.Get<Text>("getBtn/getBtnText");
+  mainWeaponImg = b.Get<Image>("Weapons/MainWeaponSlot/mainWeaponImg");
+  mainWeaponName = b.Get<Text>("Weapons/MainWeaponSlot/mainWeaponName");
+  mainWeaponBulletText = b.Get<Text>("Weapons/MainWeaponSlot/mainWeaponBulletText");
+  supWeaponImg = b.Get<Image>("Weapons/SupWeaponSlot/supWeaponImg");
+  supWeaponName = b.Get<Text>("Weapons/SupWeaponSlot/supWeaponName");
+  supWeaponBulletText = b.Get<Text>("Weapons/SupWeaponSlot/supWeaponBulletText");
+  handgunImg = b.Get<Image>("Weapons/HandgunSlot/handgunImg");
+  handgunName = b.Get<Text>("Weapons/HandgunSlot/handgunName");
+  handgunBulletText = b.Get<Text>("Weapons/HandgunSlot/handgunBulletText");
+  knifeImg = b.Get<Image>("Weapons/KnifeSlot/knifeImg");
+  knifeName = b.Get<Text>("Weapons/KnifeSlot/knifeName");
+  mapLevelText = b.Get<Text>("mapLevelText");
+  chickenZoneObjs = b.Get<GameObject>("chickenZoneObjs");
+  chickenPlayerScore = b.Get<Text>("chickenZoneObjs/chickenPlayerScore");
+  chickenEnemyScore = b.Get<Text>("chickenZoneObjs/chickenEnemyScore");
+  addSliverCoinBtn = b.Get<Button>("SliverCoinGroup/addSliverCoinBtn");
+  sliverCoinShowText = b.Get<Text>("SliverCoinGroup/sliverCoinShowText");
+  levelNameTitle = b.Get<Text>("levelNameTitle");
+  if (GameObject* hint = b.Get<GameObject>("ctrlHintPanel")) {
+    ctrlHintPanel = hint->AddComponent<CtrlHintPanel>();
+    ctrlHintPanel->controllerPanel = this;
+  }
+  if (callMechVideoBtn) callMechVideoBtn->ctrlHintPanel = ctrlHintPanel;
+}
+
+void ControllerPanel::Start() { Wire(); }
+
+void ControllerPanel::Wire() {
+  if (homeBtn) homeBtn->onClick.AddListener([] {
+    GameManager& gm = *GameManager::instance;
+    if (Level* level = Level::Current()) {
+      gm.UnLoadLevel(std::string(MapNameText(level->thisMapName)));
+      if (level->m_player) level->m_player->ReturnAllBullet();
+    }
+    gm.SaveData();
+    PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
+  });
+  if (mapBtn) mapBtn->onClick.AddListener([] { PanelManager::instance->OpenPanel(PanelType::SmallMapPanel, false); });
+  if (backpackBtn) backpackBtn->onClick.AddListener([] {
+    const BP_PanelType mode = CurrentMapType() == MapType::SchoolZone ? BP_PanelType::背包和仓库 : BP_PanelType::仅背包;
+    PanelManager::instance->OpenPanel(mode, PanelType::BackpackPanel, false);
+  });
+  WireAdverts();
+  WireWeaponSlots();
+  if (getBtn) getBtn->onClick.AddListener([this] { GetProp(); });
+  if (loadBulletBtn) loadBulletBtn->onClick.AddListener([this] { LoadBullet(); });
+  if (callMechVideoBtn) callMechVideoBtn->AddBtnActon([this] {
+    if (ctrlHintPanel) ctrlHintPanel->TryGetCallMechReward();
+  });
+  if (shotJoy) {
+    shotJoy->onPress.AddListener([this] { EventTriggerDown(); });
+    shotJoy->onRelease.AddListener([this] { EventTriggerUp(); });
+  }
+}
+
+void ControllerPanel::WireAdverts() {
+  if (freeTeammatesBtn) freeTeammatesBtn->onClick.AddListener([] {
+    GameManager::instance->OpenVideo([] {
+      Level* level = Level::Current();
+      if (!level || level->thisMapType != MapType::RougeZone) {
+        engine::Log::Error("类型错误");
+        return;
+      }
+      level->InsTeammate();
+      level->InsTeammate();
+      MainHint("成功召唤2名队友");
+    });
+  });
+  for (Button* muteki : {mutekiModeBtn, mutekiTimeBtn})
+    if (muteki) muteki->onClick.AddListener([this] {
+      GameManager::instance->OpenVideo([this] {
+        MutekiOn(mutekiFullTime, true);
+        MainHint("获得无敌15秒");
+      });
+    });
+  if (addSliverCoinBtn) addSliverCoinBtn->onClick.AddListener([] {
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeSliverCoin(100); });
+  });
+}
+
+void ControllerPanel::WireWeaponSlots() {
+  const std::pair<Image*, NowUseWeaponType> slots[] = {{handgunImg, NowUseWeaponType::手枪},
+                                                       {knifeImg, NowUseWeaponType::近战武器},
+                                                       {mainWeaponImg, NowUseWeaponType::主武器},
+                                                       {supWeaponImg, NowUseWeaponType::副武器}};
+  for (const auto& [img, slot] : slots) {
+    GameObject* holder = img ? img->gameObject().parent() : nullptr;
+    Button* button = holder ? holder->GetComponent<Button>() : nullptr;
+    if (!button) continue;
+    button->onClick.AddListener([this, slot = slot] {
+      if (Player* p = player()) p->ChangeGun(slot);
+    });
+  }
+}
+
+void ControllerPanel::SetHooks() {
+  BattleScreens::takePlayer.call = [this](Player& p, MapType mode) { return TakePlayer(p, mode); };
+  BattleScreens::checkGetBtn.call = [this](const BattleScreens::Reach& reach) { CheckGetBtn(reach); };
+  BattleScreens::checkBullet.call = [this](NowUseWeaponType t) { CheckBullet(t); };
+  BattleScreens::closeBulletText.call = [this](NowUseWeaponType t) { CloseBulletText(t); };
+  BattleScreens::updateWeaponImage.call = [this] { UpdateWeaponImage(); };
+  BattleScreens::mutekiOn.call = [this](float t, bool show) { MutekiOn(t, show); };
+  BattleScreens::mutekiOff.call = [this] { MutekiOff(); };
+  BattleScreens::levelNumTextSwtich.call = [this](bool open) { LevelNumTextSwtich(open); };
+  BattleScreens::showCallMechCutDown.call = [this](bool on) { Show(callMechCutDownObj, on); };
+  BattleScreens::setCallMechCutDownText.call = [this](const std::string& t) {
+    if (callMechCutDownText) callMechCutDownText->text = t;
+  };
+  BattleScreens::updateChickenScore.call = [this](int enemy, int mine) { UpdateChickenScore(enemy, mine); };
+  BattleScreens::setSliverCoinText.call = [this](const std::string& t) {
+    if (sliverCoinShowText) sliverCoinShowText->text = t;
+  };
+  BattleScreens::setLevelNameTitle.call = [this](const std::string& t) {
+    if (levelNameTitle) levelNameTitle->text = t;
+  };
+  BattleScreens::callMechBtnPlaying.call = [this] { return callMechVideoBtn && callMechVideoBtn->playing; };
+  BattleScreens::callMechBtnInit.call = [this] {
+    if (callMechVideoBtn) callMechVideoBtn->Init();
+  };
+  BattleScreens::callMechBtnAnimPlay.call = [this] {
+    if (callMechVideoBtn) callMechVideoBtn->AnimPlay();
+  };
+  BattleScreens::openDeathHint.call = [this] {
+    if (ctrlHintPanel) ctrlHintPanel->OpenPanel(CtrlHintType::Death);
+  };
+  BattleScreens::hudHideItemNames.call = [this](bool on) {
+    for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !on);
+  };
+}
+
+void ControllerPanel::ClearHooks() {
+  BattleScreens::takePlayer.call = nullptr;
+  BattleScreens::checkGetBtn.call = nullptr;
+  BattleScreens::checkBullet.call = nullptr;
+  BattleScreens::closeBulletText.call = nullptr;
+  BattleScreens::updateWeaponImage.call = nullptr;
+  BattleScreens::mutekiOn.call = nullptr;
+  BattleScreens::mutekiOff.call = nullptr;
+  BattleScreens::levelNumTextSwtich.call = nullptr;
+  BattleScreens::showCallMechCutDown.call = nullptr;
+  BattleScreens::setCallMechCutDownText.call = nullptr;
+  BattleScreens::updateChickenScore.call = nullptr;
+  BattleScreens::setSliverCoinText.call = nullptr;
+  BattleScreens::setLevelNameTitle.call = nullptr;
+  BattleScreens::callMechBtnPlaying.call = nullptr;
+  BattleScreens::callMechBtnInit.call = nullptr;
+  BattleScreens::callMechBtnAnimPlay.call = nullptr;
+  BattleScreens::openDeathHint.call = nullptr;
+  BattleScreens::hudHideItemNames.call = nullptr;
+}
+
+void ControllerPanel::OnDestroy() { ClearHooks(); }
+
+const engine::ui::Joystick* ControllerPanel::TakePlayer(Player& p, MapType mode) {
+  // The cultivate controls steer the player in their own mode.
+  if (mode == MapType::CultivateZone) return nullptr;
+  p.trigger.shotStick = shotJoy;
+  return moveJoy;
+}
+
+Player* ControllerPanel::player() const {
+  if (Player* p = currentPlayer.Get()) return p;
+  const Level* level = Level::Current();
+  return level ? level->m_player : nullptr;
+}
+
+// ---- opening ----
+
+void ControllerPanel::Init() {
+  PanelBase::Init();
+  Level* level = Level::Current();
+  currentPlayer = level ? level->m_player : nullptr;
+  Player* p = currentPlayer.Get();
+  if (!p) {
+    engine::Log::Error("the battle screen opened without a player");
+    return;
+  }
+  CheckGetBtn(p->canActionProps);
+  p->PlayerUpdate();
+  ReloadChangedWeapons();
+  CheckBullet(NowUseWeaponType::手枪);
+  CheckBullet(NowUseWeaponType::主武器);
+  CheckBullet(NowUseWeaponType::副武器);
+  UpdateWeaponImage();
+  ChangeUIMode(level->thisMapType);
+  InitSkin();
+  SetAutoShot(false);
+  SetShotJoyOnDrag(false);
+  p->SetSnipeReady(false);
+  if (ctrlHintPanel) ctrlHintPanel->gameObject().SetActive(false);
+  const MapType mode = level->thisMapType;
+  if ((mode == MapType::DarkZone || mode == MapType::ChickenZone) && p->GetDefuseHPRatio() > 0.4f && callMechVideoBtn)
+    callMechVideoBtn->Init();
+  if (!p->inVideoMode) Show(callMechCutDownObj, false);
+}
+
+void ControllerPanel::ReloadChangedWeapons() {
+  // Without a backpack screen nothing can have changed there, but a match
+  // still starts with every gun loaded.
+  const auto marks = BattleScreens::weaponChangeMarks.Or({true, true, true});
+  Player& p = *currentPlayer;
+  const GameManager& gm = *GameManager::instance;
+  if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
+  if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
+  if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
+  BattleScreens::resetWeaponChangeMark(false);
+}
+
+// ---- every frame ----
+
+void ControllerPanel::Update() { StepMuteki(engine::Time::deltaTime()); }
+
+void ControllerPanel::StepMuteki(float dt) {
+  Player* p = currentPlayer.Get();
+  if (mutekiTime <= 0 || !p || !p->muteki) return;
+  mutekiTime -= dt;
+  if (mutekiTimeText) mutekiTimeText->text = std::to_string(static_cast<int>(std::ceil(mutekiTime))) + "s";
+  if (mutekiTime <= 0) MutekiOff();
+}
+
+// ---- the fire stick ----
+
+bool ControllerPanel::autoShot() const {
+  const Player* p = player();
+  return p && p->trigger.autoShot();
+}
+
+void ControllerPanel::SetAutoShot(bool on) {
+  if (Player* p = player()) p->trigger.SetAutoShot(on);
+}
+
+bool ControllerPanel::shotJoyOnDrag() const {
+  const Player* p = player();
+  return p && p->trigger.shotJoyOnDrag();
+}
+
+void ControllerPanel::SetShotJoyOnDrag(bool on) {
+  if (Player* p = player()) p->trigger.SetShotJoyOnDrag(on);
+}
+
+float ControllerPanel::atkTime() const {
+  const Player* p = player();
+  return p ? p->trigger.atkTime : 0;
+}
+
+void ControllerPanel::EventTriggerDown() {
+  if (Player* p = player()) p->trigger.EventTriggerDown();
+}
+
+void ControllerPanel::EventTriggerUp() {
+  if (Player* p = player()) p->trigger.EventTriggerUp();
+}
+
+void ControllerPanel::ResetAtkTime() {
+  if (Player* p = player()) p->trigger.ResetAtkTime();
+}
+
+engine::Vector3 ControllerPanel::ReturnShotJoy() const {
+  return shotJoy ? engine::Vector3{shotJoy->Horizontal(), shotJoy->Vertical(), 0} : engine::Vector3{};
+}
+
+// ---- weapon slots ----
+
+void ControllerPanel::LoadBullet() {
+  Player* p = player();
+  if (!p || p->nowUseWeaponType == NowUseWeaponType::近战武器) return;
+  p->LoadBullet(p->nowUseWeaponType, p->nowUseGun, false);
+  if (p->nowUseWeaponType == NowUseWeaponType::手枪) {
+    CheckBullet(NowUseWeaponType::手枪);
+  } else {
+    CheckBullet(NowUseWeaponType::主武器);
+    CheckBullet(NowUseWeaponType::副武器);
+  }
+  if (p->shotAnim) p->shotAnim->LoadBulletStart();
+}
+
+void ControllerPanel::CheckBullet(NowUseWeaponType type) {
+  const GameManager& gm = *GameManager::instance;
+  const Player* p = player();
+  auto show = [this, &gm](Text* counter, NowUseWeaponType slot, const std::shared_ptr<GunItemData>& gun, int magazine) {
+    if (IsEmptyGun(gun.get())) {
+      CloseBulletText(slot);
+      return;
+    }
+    std::string text = std::to_string(magazine) + "/";
+    if (slot == NowUseWeaponType::手枪) {
+      text += std::to_string(gm.HGBulletNum);
+    } else {
+      switch (gun->bulletType) {
+        case BulletType::霰弹枪子弹:
+        case BulletType::七点六二子弹:
+        case BulletType::狙击枪子弹:
+        case BulletType::五点五六子弹: text += std::to_string(gm.BulletNum(gun->bulletType)); break;
+        default: engine::Log::Error("类型错误"); break;
+      }
+    }
+    if (counter) counter->text = text;
+  };
+  switch (type) {
+    case NowUseWeaponType::主武器:
+      show(mainWeaponBulletText, type, gm.nowUseMainWeapon, p ? p->mainWeaponBulletNum : 0);
+      break;
+    case NowUseWeaponType::副武器:
+      show(supWeaponBulletText, type, gm.nowUseSupWeapon, p ? p->supWeaponBulletNum : 0);
+      break;
+    case NowUseWeaponType::手枪: show(handgunBulletText, type, gm.nowUseHandGun, p ? p->handGunBulletNum : 0); break;
+    default: engine::Log::Error("类型错误"); break;
+  }
+}
+
+void ControllerPanel::CloseBulletText(NowUseWeaponType type) {
+  Text* counter = nullptr;
+  switch (type) {
+    case NowUseWeaponType::手枪: counter = handgunBulletText; break;
+    case NowUseWeaponType::副武器: counter = supWeaponBulletText; break;
+    case NowUseWeaponType::主武器: counter = mainWeaponBulletText; break;
+    default: engine::Log::Error("类型错误"); return;
+  }
+  if (counter) counter->text.clear();
+}
+
+void ControllerPanel::UpdateWeaponImage() {
+  const GameManager& gm = *GameManager::instance;
+  ShowSlot(mainWeaponImg, mainWeaponName, mainWeaponBulletText, gm.nowUseMainWeapon, NowEquipType::主武器,
+           "主武器（未装备）");
+  ShowSlot(supWeaponImg, supWeaponName, supWeaponBulletText, gm.nowUseSupWeapon, NowEquipType::副武器,
+           "副武器（未装备）");
+  ShowSlot(handgunImg, handgunName, handgunBulletText, gm.nowUseHandGun, NowEquipType::手枪, "未装备");
+}
+
+void ControllerPanel::ShowSlot(Image* img, Text* name, Text* counter, const std::shared_ptr<GunItemData>& gun,
+                               NowEquipType slot, const char* emptyName) {
+  const ItemDicManager& dic = *ItemDicManager::instance;
+  const bool equipped = !IsEmptyGun(gun.get());
+  if (img) img->sprite = engine::Resources::LoadSprite(equipped ? dic.TryToFindItemImg(gun->itemIndex, true)
+                                                                 : ItemDicManager::TryToFindDefaultImg(slot));
+  if (name) {
+    // The handgun slot names the kind, not the model.
+    if (!equipped) name->text = emptyName;
+    else name->text = slot == NowEquipType::手枪 ? std::string("手枪") : dic.GetGunName(*gun, true);
+  }
+  Show(counter, equipped);
+}
+
+// ---- the "get" button ----
+
+void ControllerPanel::CheckGetBtn(const BattleScreens::Reach& boxCheck) {
+  const bool shown = getBtn && getBtn->gameObject().activeSelf();
+  if (!boxCheck.empty() && !shown) GetBtnOpen();
+  else if (boxCheck.empty() && shown) GetBtnClose();
+}
+
+void ControllerPanel::GetBtnOpen() {
+  Show(getBtn, true);
+  GetBtnTextUpdate();
+}
+
+void ControllerPanel::GetBtnClose() { Show(getBtn, false); }
+
+void ControllerPanel::GetBtnTextUpdate() {
+  const Player* p = player();
+  if (!p || p->canActionProps.empty() || !getBtnText) return;
+  if (const RewardBase* first = p->canActionProps.front().Get()) getBtnText->text = first->actionText;
+}
+
+void ControllerPanel::GetProp() {
+  const Player* p = player();
+  if (!p || p->canActionProps.empty()) return;
+  if (RewardBase* first = p->canActionProps.front().Get()) first->Interaction();
+}
+
+// ---- mode widgets ----
+
+void ControllerPanel::ChangeUIMode(MapType mapType) {
+  GameObject* mutekiGroup = mutekiModeBtn && mutekiModeBtn->gameObject().parent()
+                                ? mutekiModeBtn->gameObject().parent()->parent()
+                                : nullptr;
+  GameObject* sliverGroup = addSliverCoinBtn ? addSliverCoinBtn->gameObject().parent() : nullptr;
+  auto set = [&](bool teammates, bool muteki, bool map, bool school) {
+    Show(freeTeammatesBtn, teammates);
+    Show(mutekiGroup, muteki);
+    Show(mapBtn, map);
+    Show(sliverGroup, school);
+    Show(levelNameTitle, school);
+  };
+  switch (mapType) {
+    case MapType::DarkZone:
+    case MapType::ChickenZone: set(false, true, true, false); break;
+    case MapType::RougeZone: set(true, true, false, false); break;
+    case MapType::SchoolZone: set(false, false, false, true); break;
+    default: break;
+  }
+  Show(chickenZoneObjs, mapType == MapType::ChickenZone);
+}
+
+void ControllerPanel::InitSkin() {
+  if (knifeImg) knifeImg->sprite = engine::Resources::LoadSprite("物品Icon/刀/M3军刀");
+  if (knifeName) knifeName->text = "M3军刀";
+  auto caption = [](GameObject* owner, const char* text) {
+    GameObject* label = owner ? owner->FindChild("Text") : nullptr;
+    if (Text* t = label ? label->GetComponent<Text>() : nullptr) t->text = text;
+  };
+  caption(freeTeammatesBtn ? &freeTeammatesBtn->gameObject() : nullptr, "召唤队友");
+  caption(mutekiBtnObjs, "无敌模式");
+}
+
+void ControllerPanel::MutekiOn(float buffTime, bool needShow) {
+  mutekiTime += buffTime;
+  if (Level* level = Level::Current(); level && level->m_player) level->m_player->MutekiModeSwtich(true);
+  Show(mutekiBtnObjs, !needShow);
+  Show(mutekiShowObjs, needShow);
+}
+
+void ControllerPanel::MutekiOff() {
+  // On the panel manager's object, so that it ends even while this panel is hidden.
+  if (PanelManager* pm = PanelManager::instance) pm->StartCoroutine(MutekiOffSteps(this));
+}
+
+engine::Co ControllerPanel::MutekiOffSteps(engine::Ref<ControllerPanel> panel) {
+  if (panel) panel->mutekiTime = 0;
+  co_await engine::WaitUntil([] {
+    const Level* level = Level::Current();
+    return level && level->m_player;
+  });
+  Level::Current()->m_player->MutekiModeSwtich(false);
+  if (!panel) co_return;
+  Show(panel->mutekiBtnObjs, true);
+  Show(panel->mutekiShowObjs, false);
+}
+
+void ControllerPanel::LevelNumTextSwtich(bool open) {
+  if (!mapLevelText) return;
+  mapLevelText->gameObject().SetActive(open);
+  if (open) mapLevelText->text = "当前波次：" + std::to_string(RougeRun::Get().mapLevel + 1);
+}
+
+void ControllerPanel::UpdateChickenScore(int enemy, int player) {
+  if (chickenEnemyScore) chickenEnemyScore->text = std::to_string(enemy);
+  if (chickenPlayerScore) chickenPlayerScore->text = std::to_string(player);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The battle HUD of every mode but CultivateZone. It turns touch into player
+// actions: a move stick; a fire stick whose press and release give
+// tap-to-fire, hold-to-fire and aim-then-release (the player's ShotTrigger
+// keeps the cooldown and the hold); the weapon slots with their pictures,
+// names and bullet counters; reload; the "get" button for things in reach;
+// and the mode widgets: teammates, invincibility for an advert, the wave
+// counter, the silver coins and classroom title, the kill-race score and the
+// call-mech button with the power-mech countdown.
+#include <memory>
+
+#include "combat/BattleScreens.h"
+#include "core/LevelNames.h"
+#include "core/PanelBase.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "items/ItemEnums.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Joystick;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class CtrlHintPanel;
+class CutdownVedioBtn;
+class GunItemData;
+class Player;
+
+class ControllerPanel : public PanelBase {
+ public:
+  static constexpr const char* kLayout = "ui/ControllerPanel";
+
+  engine::ui::Button* homeBtn = nullptr;
+  engine::ui::Button* mapBtn = nullptr;
+  engine::ui::Button* backpackBtn = nullptr;
+  engine::ui::Button* freeTeammatesBtn = nullptr;
+  engine::ui::Button* mutekiModeBtn = nullptr;
+  engine::ui::Button* mutekiTimeBtn = nullptr;
+  engine::ui::Joystick* moveJoy = nullptr;
+  engine::ui::Image* handgunImg = nullptr;
+  engine::ui::Text* handgunName = nullptr;
+  engine::ui::Text* handgunBulletText = nullptr;
+  engine::ui::Image* knifeImg = nullptr;
+  engine::ui::Text* knifeName = nullptr;
+  engine::ui::Image* mainWeaponImg = nullptr;
+  engine::ui::Text* mainWeaponName = nullptr;
+  engine::ui::Text* mainWeaponBulletText = nullptr;
+  engine::ui::Image* supWeaponImg = nullptr;
+  engine::ui::Text* supWeaponName = nullptr;
+  engine::ui::Text* supWeaponBulletText = nullptr;
+  engine::ui::Button* getBtn = nullptr;
+  engine::ui::Text* getBtnText = nullptr;
+  engine::ui::Joystick* shotJoy = nullptr;
+  engine::ui::Button* loadBulletBtn = nullptr;
+  engine::Ref<Player> currentPlayer;
+  engine::ui::Text* mapLevelText = nullptr;
+  float mutekiFullTime = 15;
+  float mutekiTime = 0;
+  engine::GameObject* mutekiBtnObjs = nullptr;
+  engine::GameObject* mutekiShowObjs = nullptr;
+  engine::ui::Text* mutekiTimeText = nullptr;
+  engine::GameObject* chickenZoneObjs = nullptr;
+  engine::ui::Text* chickenPlayerScore = nullptr;
+  engine::ui::Text* chickenEnemyScore = nullptr;
+  engine::ui::Button* addSliverCoinBtn = nullptr;
+  engine::ui::Text* sliverCoinShowText = nullptr;
+  engine::ui::Text* levelNameTitle = nullptr;
+  CutdownVedioBtn* callMechVideoBtn = nullptr;
+  CtrlHintPanel* ctrlHintPanel = nullptr;
+  engine::GameObject* callMechCutDownObj = nullptr;
+  engine::ui::Text* callMechCutDownText = nullptr;
+
+  ControllerPanel() { thisType = PanelType::ControllerPanel; }
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void Init() override;
+
+  // The fire stick's hold and the shot cooldown live with the player's trigger.
+  bool autoShot() const;
+  void SetAutoShot(bool on);
+  bool shotJoyOnDrag() const;
+  void SetShotJoyOnDrag(bool on);
+  float atkTime() const;
+  void EventTriggerDown();
+  void EventTriggerUp();
+  void ReSetEventTrigger() {}
+  void ResetAtkTime();
+  void ChangeUseWeapon() { SetAutoShot(false); }
+  engine::Vector3 ReturnShotJoy() const;
+
+  void CheckBullet(NowUseWeaponType type);
+  void CloseBulletText(NowUseWeaponType type);
+  void UpdateWeaponImage();
+  void CheckGetBtn(const BattleScreens::Reach& boxCheck);
+  void GetBtnOpen();
+  void GetBtnClose();
+  void GetBtnTextUpdate();
+  void GetProp();
+  void ChangeUIMode(MapType mapType);
+  void InitSkin();
+  void MutekiOn(float buffTime, bool needShow);
+  void MutekiOff();
+  void LevelNumTextSwtich(bool open);
+  void UpdateChickenScore(int enemy, int player);
+
+ private:
+  void Bind();
+  void Wire();
+  void WireWeaponSlots();
+  void WireAdverts();
+  void SetHooks();
+  void ClearHooks();
+  const engine::ui::Joystick* TakePlayer(Player& player, MapType mode);
+  void ReloadChangedWeapons();
+  void LoadBullet();
+  void ShowSlot(engine::ui::Image* img, engine::ui::Text* name, engine::ui::Text* counter,
+                const std::shared_ptr<GunItemData>& gun, NowEquipType slot, const char* emptyName);
+  void StepMuteki(float dt);
+  // The current player, or the running level's before the HUD first opens.
+  Player* player() const;
+  static engine::Co MutekiOffSteps(engine::Ref<ControllerPanel> panel);
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The battle HUD's pausing pop-up: for an advert, a revive after death (in the
+// kill race one that also wipes the enemy side's score) or a call-mech (full
+// health and a power-armour mech). While it shows the battle stands still.
+#include <string>
+
+#include "battle_ui/CtrlHintType.h"
+#include "engine/Component.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+class ControllerPanel;
+
+class CtrlHintPanel : public engine::Component {
+ public:
+  // The armour a revive puts on.
+  static constexpr int kReviveArmorIndex = 1209;
+
+  CtrlHintType thisType = CtrlHintType::CallMech;
+  engine::ui::Button* closeBtn = nullptr;
+  engine::ui::Button* confrimBtn = nullptr;
+  engine::ui::Text* title = nullptr;
+  engine::ui::Text* leftIconText = nullptr;
+  engine::ui::Image* rightIcon = nullptr;
+  engine::ui::Text* hintText = nullptr;
+  engine::ui::Text* confrimBtnText = nullptr;
+  std::string loadSpritePath = "CtrlHintPanel/";
+  ControllerPanel* controllerPanel = nullptr;  // the HUD it belongs to; set by the HUD
+
+  void Awake() override;
+  void OpenPanel(CtrlHintType openType);
+  void ConfrimBtnEvent();
+  void CloseBtnEvent();
+  void ClosePanel();
+  void TryGetCallMechReward();
+
+ private:
+  void Bind();
+  void ReviveWithArmor();
+  void CallMechReward();
+  void ReviveMuteki();
+  bool bound_ = false;
+};
