@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
+#include "combat/Level.h"
+#include "menus/DarkLevelChoosePanel.h"
 #include "driver/ScriptDriver.h"
 #include "driver/UiDriverCommands.h"
 #include "engine/Time.h"
@@ -142,6 +144,25 @@ void Register(engine::ScriptDriver& driver) {
     const PanelManager* pm = PanelManager::instance;
     if (!pm || !pm->loadingPanel || !pm->loadingPanel->loadValue) return e = "no loading screen", false;
     v = std::stoi("0" + pm->loadingPanel->loadValue->text);
+    return true;
+  });
+  // The scene the loading screen is loading, and the level that runs.
+  driver.RegisterQuery("loadingScene", [](const Json&, Json& v, std::string& e) {
+    const PanelManager* pm = PanelManager::instance;
+    if (!pm || !pm->loadingPanel) return e = "no loading screen", false;
+    v = pm->loadingPanel->waitLoad ? Json(pm->loadingPanel->waitLoad->sceneName()) : Json();
+    return true;
+  });
+  driver.RegisterQuery("level", [](const Json&, Json& v, std::string&) {
+    const Level* level = GameManager::instance ? GameManager::instance->nowPlayLevel : nullptr;
+    v = level ? Json{{"map", MapNameText(level->thisMapName)}, {"mode", MapTypeName(level->thisMapType)}} : Json();
+    return true;
+  });
+  driver.RegisterQuery("levelChoice", [](const Json&, Json& v, std::string& e) {
+    const PanelManager* pm = PanelManager::instance;
+    if (!pm || !pm->darkLevelChoosePanel) return e = "no level selection", false;
+    const DarkLevelChoosePanel& p = *pm->darkLevelChoosePanel;
+    v = {{"map", MapNameText(p.nowChoose)}, {"diff", p.nowChooseDiff == DarkLevelDiff::Hard ? "Hard" : "Normal"}};
     return true;
   });
   driver.RegisterQuery("panel", [](const Json&, Json& v, std::string& e) {

@@ -10,6 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "items/ItemDicManager.h"
+#include "menus/DarkLevelChoosePanel.h"
+#include "menus/DogLevelBtn.h"
+#include "menus/DogZoneChoosePanel.h"
 #include "menus/MainHintItem.h"
 #include "menus/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
@@ -40,6 +43,11 @@ void RegisterTemplates() {
     if (root) root->AddComponent<MainHintItem>();
     return root;
   });
+  engine::Resources::RegisterTemplate(DogLevelBtn::kTemplate, [](GameObject* parent) -> GameObject* {
+    GameObject* root = engine::ui::LayoutLoader::Load(DogLevelBtn::kTemplate, parent);
+    if (root) root->AddComponent<DogLevelBtn>();
+    return root;
+  });
 }
 
 // The full-screen black picture of the fade transition, above every panel.
@@ -66,6 +74,10 @@ std::string BuildUi(PanelManager& panels) {
   if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
   panels.controllerPanel = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
   if (!panels.controllerPanel) return "the battle screen layout cannot be built (see the log)";
+  panels.darkLevelChoosePanel = LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas);
+  if (!panels.darkLevelChoosePanel) return "the level selection layout cannot be built (see the log)";
+  panels.dogZoneChoosePanel = LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas);
+  if (!panels.dogZoneChoosePanel) return "the zone chooser layout cannot be built (see the log)";
   panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
   panels.overFade = MakeFade(canvas);

@@ -18,6 +18,8 @@ class Image;
 }
 }  // namespace engine
 class ControllerPanel;
+class DarkLevelChoosePanel;
+class DogZoneChoosePanel;
 class LoadingPanel;
 class MainHintPanel;
 class MainMenuPanel;
@@ -32,6 +34,8 @@ class PanelManager : public engine::Component {
   MainMenuPanel* mainMenuPanel = nullptr;
   ControllerPanel* controllerPanel = nullptr;
   LoadingPanel* loadingPanel = nullptr;
+  DogZoneChoosePanel* dogZoneChoosePanel = nullptr;
+  DarkLevelChoosePanel* darkLevelChoosePanel = nullptr;
   std::map<PanelType, PanelBase*> panelDic;
   engine::AudioSource* thisSource = nullptr;
   engine::GameObject* controllerTeachHint = nullptr;

@@ -28,7 +28,9 @@ void MainMenuPanel::Bind() {
   addCoinBtn = b.Get<Button>("CoinBar/addCoinBtn");
   coinText = b.Get<engine::ui::Text>("CoinBar/coinText");
   DogZoneChoose = b.Get<Button>("Modes/DogZoneChoose");
+  zoneChooseBtn = b.Get<Button>("Modes/zoneChooseBtn");
   rougeZoneEnter = b.Get<Button>("Modes/rougeZoneEnter");
+  schoolZoneEnter = b.Get<Button>("Modes/schoolZoneEnter");
   scratchCardEnter = b.Get<Button>("Modes/scratchCardEnter");
   skinBtn = b.Get<Button>("Bottom/skinBtn");
   marketBtn = b.Get<Button>("Bottom/marketBtn");
@@ -58,6 +60,12 @@ void MainMenuPanel::Listen() {
   // The rogue buffs to reset come with the rogue mode; the run starts on its first map.
   if (rougeZoneEnter) rougeZoneEnter->onClick.AddListener([] {
     GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
+  });
+  if (zoneChooseBtn) zoneChooseBtn->onClick.AddListener(open(PanelType::DogZoneChoosePanel));
+  // A school run from the menu always starts in the first classroom.
+  if (schoolZoneEnter) schoolZoneEnter->onClick.AddListener([] {
+    GameManager::instance->SetSchoolMapLevel(0);
+    GameManager::instance->InsLevel(MapName::SchoolMap1, MapType::SchoolZone);
   });
   if (scratchCardEnter) scratchCardEnter->onClick.AddListener([] {
     PanelManager::instance->OpenOverFade(PanelType::AnimPanel);
