@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
-#include "combat/Level.h"
 #include "menus/DarkLevelChoosePanel.h"
 #include "driver/ScriptDriver.h"
 #include "driver/UiDriverCommands.h"
@@ -146,16 +145,11 @@ void Register(engine::ScriptDriver& driver) {
     v = std::stoi("0" + pm->loadingPanel->loadValue->text);
     return true;
   });
-  // The scene the loading screen is loading, and the level that runs.
+  // The scene the loading screen is loading (or loaded last).
   driver.RegisterQuery("loadingScene", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;
     if (!pm || !pm->loadingPanel) return e = "no loading screen", false;
     v = pm->loadingPanel->waitLoad ? Json(pm->loadingPanel->waitLoad->sceneName()) : Json();
-    return true;
-  });
-  driver.RegisterQuery("level", [](const Json&, Json& v, std::string&) {
-    const Level* level = GameManager::instance ? GameManager::instance->nowPlayLevel : nullptr;
-    v = level ? Json{{"map", MapNameText(level->thisMapName)}, {"mode", MapTypeName(level->thisMapType)}} : Json();
     return true;
   });
   driver.RegisterQuery("levelChoice", [](const Json&, Json& v, std::string& e) {
