@@ -122,18 +122,19 @@ Json LevelState(const Level& level) {
 }
 
 Json Enemies(const Level& level) {
-  Json out = Json::array();
+  Json out = Json::object();
   for (const Enemy* e : Below<Enemy>(level.enemyInsT)) {
     Json one = Position(e->transform());
     one["HP"] = e->HP();
     one["HPmax"] = e->HPmax;
     one["nowState"] = NameIn(kStateNames, e->nowState);
     one["target"] = TargetOf(*e);
-    one["point"] = e->insPointT ? Json(e->insPointT->gameObject().name) : Json(nullptr);
     one["gun"] = Gun(e->useWeapon.get());
     one["defense"] = e->defense;
     one["backpackForDie"] = Indices(e->backpackForDie);
-    out.push_back(std::move(one));
+    // One living enemy holds a spawn point at a time.
+    const std::string point = e->insPointT ? e->insPointT->gameObject().name : e->gameObject().name;
+    out[point] = std::move(one);
   }
   return out;
 }

@@ -17,8 +17,8 @@ using Json = nlohmann::json;
 Json PlayerState(const Player& player);
 // Map, mode, version, the extraction countdown (DarkZone) and the enemies left.
 Json LevelState(const Level& level);
-// Every enemy in the level, in spawn order: position, HP, state, target, spawn
-// point, gun and what it will drop.
+// Every enemy in the level by the name of the spawn point it holds: position,
+// HP, state, target, gun and what it will drop.
 Json Enemies(const Level& level);
 // Every container in the level, in spawn order: position, kind, items, opened.
 Json Containers(const Level& level);

@@ -97,17 +97,19 @@ TEST_F(DriverBattleTest, AKilledEnemyLeavesTheListAndItsLootIsAContainer) {
   const int before = Read("level", "/enemiesLeft");
   ASSERT_GT(before, 0);
   Enemy& victim = *EnemiesOf(level).front();
-  const Json carried = Read("enemies", "/0/backpackForDie");
+  const std::string at = "/" + victim.insPointT->gameObject().name;
+  const Json carried = Read("enemies", at + "/backpackForDie");
   ASSERT_EQ(carried.size(), 5u);
   const size_t boxes = Read("containers").size();
 
   victim.Hurt(1, CharacterType::Player);
-  EXPECT_EQ(Read("enemies", "/0/target"), "Player") << "a shot from the player makes it the target";
+  EXPECT_EQ(Read("enemies", at + "/target"), "Player") << "a shot from the player makes it the target";
   victim.Hurt(100000, CharacterType::Player);
   Frames(1);
 
   EXPECT_EQ(Read("level", "/enemiesLeft"), before - 1);
   EXPECT_EQ(Read("enemies").size(), static_cast<size_t>(before - 1));
+  EXPECT_FALSE(Read("enemies").contains(at.substr(1)));
   const Json containers = Read("containers");
   ASSERT_EQ(containers.size(), boxes + 1);
   EXPECT_EQ(containers.back()["boxType"], "EnemyBox");
