@@ -20,6 +20,24 @@ LAYER_COLOURS = {
     "OriginalPoints": "#ff30a040",
     "OriginalPointer": "#ff108030",
     "LeavePoints": "#ff3070e0",
+    "SchoolObjects": "#ffa06030",
+    "SchoolShops": "#ffe0c020",
+    "SchoolExits": "#ff20c0c0",
+}
+
+# The school objects a classroom is furnished with: HP (player bullets of raw
+# damage 30 take 528 a hit) and the silver coins each pays when destroyed.
+SCHOOL_KINDS = {
+    "课桌": (1000, 10),
+    "椅子": (500, 5),
+    "黑板": (3000, 40),
+    "讲台": (2000, 25),
+    "储物柜": (1500, 20),
+    "书架": (2000, 25),
+    "电脑": (800, 15),
+    "实验台": (2500, 30),
+    "饮水机": (600, 8),
+    "盆栽": (300, 3),
 }
 
 
@@ -34,6 +52,7 @@ class LevelMap:
         if full_score is not None:
             self.properties.insert(1, {"name": "fullScore", "type": "int", "value": full_score})
         self.walls, self.enemies, self.boxes, self.starts, self.leaves = [], [], [], [], []
+        self.preset, self.school, self.shops, self.exits = None, [], [], []
         self.boundary()
 
     # ---- building blocks (tiles) ----
@@ -90,17 +109,38 @@ class LevelMap:
         """An extraction area; its progress display goes just above it."""
         self.leaves.append((x, y, w, h))
 
+    def preset_start(self, x, y):
+        """The start point used when there are no start points (classrooms); a tile, like the points."""
+        self.preset = (x, y)
+
+    def furnish(self, kind, x, y, w, h):
+        """A destructible school object of one of SCHOOL_KINDS."""
+        self.school.append((kind, x, y, w, h))
+
+    def shop(self, x, y, w, h):
+        self.shops.append((x, y, w, h))
+
+    def exit(self, x, y, w, h):
+        self.exits.append((x, y, w, h))
+
     # ---- Tiled JSON ----
     def tmj(self):
         self.next_id = 1
-        layers = [
-            self.layer("Walls", [self.rect(*r) for r in self.walls]),
-            self.layer("OriginalPoints", self.points("OriginalPoint", self.starts)),
-            self.layer("EnemyPoints", self.points("EnemyPoint", self.enemies)),
-            self.layer("BoxPoints", self.points("BoxPoint", self.boxes)),
-        ]
+        layers = [self.layer("Walls", [self.rect(*r) for r in self.walls])]
+        for name, prefix, cells in (("OriginalPoints", "OriginalPoint", self.starts),
+                                    ("EnemyPoints", "EnemyPoint", self.enemies),
+                                    ("BoxPoints", "BoxPoint", self.boxes)):
+            if cells:
+                layers.append(self.layer(name, self.points(prefix, cells)))
+        if self.preset:
+            layers.append(self.layer("OriginalPointer", self.points("OriginalPointer", [self.preset])))
         if self.leaves:
             layers.append(self.layer("LeavePoints", self.leave_objects()))
+        if self.school:
+            layers.append(self.layer("SchoolObjects", [self.school_object(*o) for o in self.school]))
+        for name, areas in (("SchoolShops", self.shops), ("SchoolExits", self.exits)):
+            if areas:
+                layers.append(self.layer(name, [self.rect(*a, name=f"{name[6:-1]}{i}") for i, a in enumerate(areas, 1)]))
         for i, layer in enumerate(layers, 1):
             layer["id"] = i
         return {
@@ -137,6 +177,13 @@ class LevelMap:
     def point(self, x, y, name):
         return {"height": 0, "id": self.take_id(), "name": name, "point": True, "rotation": 0, "type": "",
                 "visible": True, "width": 0, "x": x * TILE, "y": y * TILE}
+
+    def school_object(self, kind, x, y, w, h):
+        hp, reward = SCHOOL_KINDS[kind]
+        obj = self.rect(x, y, w, h, kind)
+        obj["properties"] = [{"name": "maxHp", "type": "int", "value": hp},
+                             {"name": "rewardNum", "type": "int", "value": reward}]
+        return obj
 
     def points(self, prefix, cells):
         return [self.point(cx + 0.5, cy + 0.5, f"{prefix}{i}") for i, (cx, cy) in enumerate(cells, 1)]
@@ -328,14 +375,66 @@ def chicken_zone():
     return m
 
 
+def classroom(name, width, height):
+    return LevelMap(name, width, height, "SchoolZone", "Version1", 0)
+
+
+def school_map1():
+    """A classroom: blackboard and podium at the front, five columns of desks with chairs, lockers
+    along the west wall, the tuck shop and the door on the east side."""
+    m = classroom("SchoolMap1", 36, 26)
+    m.furnish("黑板", 12, 1, 12, 1)
+    m.furnish("讲台", 16, 4, 4, 2)
+    for y in (8, 12, 16, 20):
+        for x in (4, 9, 14, 19, 24):
+            m.furnish("课桌", x, y, 2, 1)
+            m.furnish("椅子", x + 0.6, y + 1.1, 0.8, 0.8)
+    for y in (8, 12, 16):
+        m.furnish("储物柜", 1, y, 1, 2)
+    m.furnish("盆栽", 1, 1, 1, 1)
+    m.furnish("盆栽", 34, 1, 1, 1)
+    m.furnish("饮水机", 33, 8, 1, 1)
+    m.shop(30, 12, 4, 3)
+    m.exit(31, 21, 3, 3)
+    m.preset_start(3, 23)
+    return m
+
+
+def school_map2():
+    """The computer room: bookshelves on the north wall, three rows of computers with chairs, lab
+    benches at the back, the shop counter and the door on the east side."""
+    m = classroom("SchoolMap2", 40, 28)
+    m.furnish("黑板", 15, 1, 10, 1)
+    m.furnish("讲台", 18, 3, 4, 2)
+    for x in (2, 8, 28, 34):
+        m.furnish("书架", x, 1, 4, 1)
+    for y in (8, 13, 18):
+        for x in (4, 11, 18, 25):
+            m.furnish("电脑", x, y, 2, 1)
+            m.furnish("椅子", x + 0.6, y + 1.1, 0.8, 0.8)
+    m.furnish("实验台", 6, 22, 6, 1)
+    m.furnish("实验台", 16, 22, 6, 1)
+    for y in (8, 14):
+        m.furnish("书架", 37, y, 1, 4)
+    m.furnish("饮水机", 38, 20, 1, 1)
+    m.furnish("盆栽", 1, 1, 1, 1)
+    m.furnish("盆栽", 38, 1, 1, 1)
+    m.shop(31, 10, 4, 3)
+    m.exit(34, 23, 3, 3)
+    m.preset_start(2, 25)
+    return m
+
+
 def main():
     out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "assets/levels")
     out.mkdir(parents=True, exist_ok=True)
-    for make in (frontier, arena, forbidden_zone, old_zone, fog_island, cold_zone, desert, chicken_zone):
+    for make in (frontier, arena, forbidden_zone, old_zone, fog_island, cold_zone, desert, chicken_zone,
+                 school_map1, school_map2):
         m = make()
         (out / f"{m.name}.tmj").write_text(json.dumps(m.tmj(), indent=1, ensure_ascii=False, sort_keys=True) + "\n")
         print(f"{m.name}.tmj: {m.width} x {m.height}, {len(m.walls)} walls, {len(m.enemies)} enemy, "
-              f"{len(m.boxes)} box, {len(m.starts)} start, {len(m.leaves)} extraction points")
+              f"{len(m.boxes)} box, {len(m.starts)} start, {len(m.leaves)} extraction points, "
+              f"{len(m.school)} school objects")
 
 
 if __name__ == "__main__":

@@ -62,6 +62,9 @@ struct BattleScreens {
   static inline ScreenHook<void()> callMechBtnAnimPlay{"BattleScreens.callMechBtnAnimPlay"};
   // CtrlHintPanel in its death form, which offers a revive.
   static inline ScreenHook<void()> openDeathHint{"BattleScreens.openDeathHint"};
+  // CtrlHintPanel in its DeathForChicken form: the enemies won the kill race; the
+  // revive it offers also clears their score (Chicken_Level::ClearEnemyScore).
+  static inline ScreenHook<void()> openChickenDeathHint{"BattleScreens.openChickenDeathHint"};
 
   // ---- the level's goal hint (LevelHintPanel.OpenHintPanel) ----
   static inline ScreenHook<void(MapType)> openLevelHint{"BattleScreens.openLevelHint"};

@@ -2,8 +2,13 @@
 // The templates of a fight, registered under their resource paths, with the
 // values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
 // ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp), and the level
-// controllers the level maps are given (LevelPrefabs.cpp).
+// controllers the level maps are given (LevelPrefabs.cpp, SchoolPrefabs.cpp).
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
+struct LevelMap;
 
 namespace CombatPrefabs {
 
@@ -36,5 +41,10 @@ void RegisterShots();
 void RegisterRewards();
 void RegisterPool();
 void RegisterLevels();
+
+// Gives a classroom's scene objects (under root) their parts: each school
+// object its picture, HP bar and values from map, the shop and the exits their
+// "get" actions. False, logged, when they do not match the map.
+bool BindClassroom(engine::GameObject* root, const LevelMap& map);
 
 }  // namespace CombatPrefabs

@@ -1,14 +1,20 @@
-// The level controllers given to the level maps: a DarkZone map gets a
-// Dark_Level bound to the scene objects the map loader made, and each of its
-// extraction points a LeaveTarget with its own progress display.
+// The level controllers given to the level maps, bound to the scene objects
+// the map loader made: a DarkZone map gets a Dark_Level and each of its
+// extraction points a LeaveTarget with its own progress display; the
+// ChickenZone map a Chicken_Level with the map's winning score; a classroom a
+// School_Level with its school objects, shop and exit (SchoolPrefabs.cpp).
 #include <string>
 
 #include "combat/CombatLayers.h"
+#include "combat/Bullet.h"
+#include "combat/Chicken_Level.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/Dark_Level.h"
 #include "combat/FillBar.h"
 #include "combat/LeaveTarget.h"
 #include "combat/PrefabParts.h"
+#include "combat/SchoolDestrory.h"
+#include "combat/School_Level.h"
 #include "combat/level_map/LevelControllerRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -65,8 +71,30 @@ bool CreateDarkLevel(engine::GameObject* root, const LevelMap& map) {
   return true;
 }
 
+bool CreateChickenLevel(engine::GameObject* root, const LevelMap& map) {
+  if (!root) return false;
+  CombatLayers::Apply();
+  auto* level = root->AddComponent<Chicken_Level>();
+  BindLevel(*level, root, map);
+  level->fullScore = map.fullScore;
+  return true;
+}
+
+bool CreateSchoolLevel(engine::GameObject* root, const LevelMap& map) {
+  if (!root) return false;
+  CombatLayers::Apply();
+  if (!BindClassroom(root, map)) return false;
+  BindLevel(*root->AddComponent<School_Level>(), root, map);
+  return true;
+}
+
 }  // namespace
 
-void RegisterLevels() { LevelControllerRegistry::Register(MapType::DarkZone, CreateDarkLevel); }
+void RegisterLevels() {
+  LevelControllerRegistry::Register(MapType::DarkZone, CreateDarkLevel);
+  LevelControllerRegistry::Register(MapType::ChickenZone, CreateChickenLevel);
+  LevelControllerRegistry::Register(MapType::SchoolZone, CreateSchoolLevel);
+  Bullet::hitSchoolObject = SchoolDestrory::TakeHit;
+}
 
 }  // namespace CombatPrefabs

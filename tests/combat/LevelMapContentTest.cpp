@@ -9,6 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,96 @@ void PrintTo(const ShippedMap& m, std::ostream* os) { *os << MapNameText(m.name)
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelMapContent, ::testing::ValuesIn(kShipped),
                          [](const auto& info) { return std::string(MapNameText(info.param.name)); });
 
+// ---- classrooms ----
+
+const MapName kClassrooms[] = {MapName::SchoolMap1, MapName::SchoolMap2};
+
+// The pictures the art list draws, by resource path.
+std::set<std::string> ListedPictures() {
+  std::ifstream in(engine::Resources::Root() / "art" / "placeholders.txt");
+  std::set<std::string> paths;
+  std::string kind, path;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    if (words >> kind >> path && !kind.starts_with("#")) paths.insert(path);
+  }
+  return paths;
+}
+
+// The classroom as a fighter meets it: its school objects stand in the way until destroyed.
+LevelMap Furnished(const LevelMap& map) {
+  LevelMap furnished = map;
+  for (const MapSchoolObject& o : map.schoolObjects) furnished.walls.push_back({o.id, o.rect});
+  return furnished;
+}
+
+bool Overlap(const MapRect& a, const MapRect& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+class ClassroomContent : public ::testing::TestWithParam<MapName> {
+ protected:
+  void SetUp() override {
+    engine::Log::ClearCaptured();
+    map_ = LevelMapLoader::Load(GetParam());
+    ASSERT_TRUE(map_) << engine::Log::Lines().back();
+  }
+  std::optional<LevelMap> map_;
+};
+
+TEST_P(ClassroomContent, IsAFurnishedSchoolRoomWithAShopAndADoor) {
+  const LevelMap& map = *map_;
+  EXPECT_EQ(map.thisMapType, MapType::SchoolZone);
+  EXPECT_GE(map.size.x, 30);
+  EXPECT_LE(map.size.x, 48);
+  EXPECT_GE(map.size.y, 20);
+  EXPECT_LE(map.size.y, 36);
+  EXPECT_TRUE(map.originalPointer);
+  EXPECT_TRUE(map.enemyPoints.empty() && map.boxPoints.empty() && map.leavePoints.empty());
+  EXPECT_EQ(map.schoolShops.size(), 1u);
+  EXPECT_EQ(map.schoolExits.size(), 1u);
+  EXPECT_GE(map.schoolObjects.size(), 20u) << "a classroom full of things to break";
+  const std::set<std::string> listed = ListedPictures();
+  for (const char* picture : {"学校/商店", "学校/出口"}) EXPECT_TRUE(listed.contains(picture)) << picture;
+  for (const MapSchoolObject& o : map.schoolObjects) {
+    EXPECT_TRUE(listed.contains("学校/" + o.kind)) << "no picture for school object " << o.id << " (" << o.kind << ")";
+    EXPECT_GE(o.rewardNum, 1) << "school object " << o.id << " pays nothing";
+  }
+}
+
+TEST_P(ClassroomContent, TheDoorAndTheShopCanBeWalkedToAndEveryObjectShotAtWithoutBreakingAnything) {
+  const LevelMap furnished = Furnished(*map_);
+  for (const MapSchoolObject& o : map_->schoolObjects) {
+    for (const MapWall& w : map_->walls)
+      EXPECT_FALSE(Overlap(o.rect, w.rect)) << "school object " << o.id << " is inside wall " << w.id;
+    for (const MapSchoolObject& other : map_->schoolObjects)
+      EXPECT_TRUE(other.id == o.id || !Overlap(o.rect, other.rect)) << "school objects " << o.id << ", " << other.id;
+  }
+  WalkGrid grid(furnished);
+  ASSERT_TRUE(grid.FloodFrom(map_->originalPointer->position)) << "the start point is inside or against something";
+  EXPECT_FALSE(grid.ReachedTheEdge()) << "a fighter walks off the map";
+  for (const auto* areas : {&map_->schoolShops, &map_->schoolExits})
+    for (const MapArea& a : *areas) {
+      EXPECT_TRUE(grid.Reached(a.area.center)) << "area " << a.id << " cannot be reached from the start";
+      for (const MapSchoolObject& o : map_->schoolObjects)
+        EXPECT_FALSE(Overlap(a.area, o.rect)) << "area " << a.id << " and school object " << o.id;
+    }
+  // Somewhere just beside each object a fighter can stand and shoot it.
+  constexpr float kBeside = kFighterRadius + 0.1f;
+  for (const MapSchoolObject& o : map_->schoolObjects) {
+    const Vector2 lo = o.rect.min() - Vector2{kBeside, kBeside}, hi = o.rect.max() + Vector2{kBeside, kBeside};
+    bool beside = false;
+    for (float t = 0; t <= 1 && !beside; t += 0.05f) {
+      const float x = lo.x + (hi.x - lo.x) * t, y = lo.y + (hi.y - lo.y) * t;
+      beside = grid.Reached({x, lo.y}) || grid.Reached({x, hi.y}) || grid.Reached({lo.x, y}) || grid.Reached({hi.x, y});
+    }
+    EXPECT_TRUE(beside) << "nobody can get next to school object " << o.id << " (" << o.kind << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ClassroomContent, ::testing::ValuesIn(kClassrooms),
+                         [](const auto& info) { return std::string(MapNameText(info.param)); });
+
 std::filesystem::path LevelsFolder() { return engine::Resources::Root() / "levels"; }
 
 TEST(LevelMapFiles, EveryMapFileIsNamedByAMapNameMember) {
@@ -221,7 +313,7 @@ TEST(LevelMapFiles, EveryMapFileIsNamedByAMapNameMember) {
     ++maps;
     EXPECT_TRUE(ParseMapName(entry.path().stem().string())) << entry.path().filename() << " names no scene";
   }
-  EXPECT_EQ(maps, std::size(kShipped));
+  EXPECT_EQ(maps, std::size(kShipped) + std::size(kClassrooms));
 }
 
 // The Tiled project gives designers drop-down lists for the two settings; they

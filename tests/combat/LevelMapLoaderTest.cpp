@@ -63,6 +63,23 @@ json SmallMap() {
   };
 }
 
+// A 10 x 8 classroom: the boundary's top wall, the preset start, a desk, the
+// shop counter and the door. Layer indices below refer to this order.
+json SmallClassroom() {
+  json desk = Rect(3, 64, 64, 64, 32);
+  desk["name"] = "课桌";
+  desk["properties"] = json::array({Property("maxHp", "int", 1000), Property("rewardNum", "int", 10)});
+  json doc = SmallMap();
+  doc["properties"] = json::array({Property("thisMapType", "string", "SchoolZone"),
+                                   Property("thisVersion", "string", "Version1"), Property("enemyInsNum", "int", 0)});
+  doc["layers"] = json::array({Layer("Walls", json::array({Rect(1, 0, 0, 320, 32)})),
+                               Layer("OriginalPointer", json::array({Point(2, 32, 224)})),
+                               Layer("SchoolObjects", json::array({desk})),
+                               Layer("SchoolShops", json::array({Rect(4, 192, 64, 64, 32)})),
+                               Layer("SchoolExits", json::array({Rect(5, 256, 192, 64, 64)}))});
+  return doc;
+}
+
 std::optional<LevelMap> ParseSmall(const json& doc) { return LevelMapLoader::Parse(doc, "test.tmj", MapName::Arena); }
 
 void ExpectNear(engine::Vector2 actual, engine::Vector2 expected) {
@@ -137,10 +154,32 @@ TEST_F(LevelMapLoaderTest, ModeRulesThatAMapMeets) {
   EXPECT_TRUE(ParseSmall(presetOnly));
 }
 
+TEST_F(LevelMapLoaderTest, AClassroomHasItsSchoolObjectsShopAndDoor) {
+  const std::optional<LevelMap> map = ParseSmall(SmallClassroom());
+  ASSERT_TRUE(map) << engine::Log::Lines().back();
+  EXPECT_EQ(map->thisMapType, MapType::SchoolZone);
+  ASSERT_TRUE(map->originalPointer);
+  ExpectNear(map->originalPointer->position, {1, 1});
+  ASSERT_EQ(map->schoolObjects.size(), 1u);
+  const MapSchoolObject& desk = map->schoolObjects[0];
+  EXPECT_EQ(desk.id, 3);
+  EXPECT_EQ(desk.kind, "课桌");
+  EXPECT_EQ(desk.maxHp, 1000);
+  EXPECT_EQ(desk.rewardNum, 10);
+  ExpectNear(desk.rect.center, {3, 5.5f});
+  ExpectNear(desk.rect.size, {2, 1});
+  ASSERT_EQ(map->schoolShops.size(), 1u);
+  ExpectNear(map->schoolShops[0].area.center, {7, 5.5f});
+  ASSERT_EQ(map->schoolExits.size(), 1u);
+  EXPECT_EQ(map->schoolExits[0].id, 5);
+  ExpectNear(map->schoolExits[0].area.center, {9, 1});
+}
+
 struct FaultCase {
   const char* name;
   std::function<void(json&)> damage;
   const char* message;  // what the log line says after "Level map test.tmj: "
+  json (*map)() = SmallMap;  // the map that is damaged
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -148,7 +187,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class LevelMapFaults : public LevelMapLoaderTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(LevelMapFaults, NameFileAndPlaceAndGiveNoMap) {
-  json doc = SmallMap();
+  json doc = GetParam().map();
   GetParam().damage(doc);
   EXPECT_FALSE(ParseSmall(doc));
   ASSERT_EQ(engine::Log::Count("Level map test.tmj"), 1u);
@@ -244,6 +283,35 @@ const FaultCase kFaults[] = {
        for (int id = 20; id < 29; ++id) d["layers"][3]["objects"].push_back(Point(id, 48 + id, 208));
      },
      "map (/layers): enemyInsNum is 2 but EnemyPoints holds only 1 points"},
+    {"SchoolExitOnAnExtractionMap",
+     [](json& d) { d["layers"].push_back(Layer("SchoolExits", json::array({Rect(30, 0, 32, 32, 32)}))); },
+     "map (/layers): SchoolObjects, SchoolShops and SchoolExits belong to SchoolZone maps only", SmallMap},
+    {"SchoolObjectWithoutKind", [](json& d) { Object(d, 2, 0)["name"] = ""; },
+     "layer \"SchoolObjects\", object 3 (/layers/2/objects/0/name): a school object needs a name", SmallClassroom},
+    {"SchoolObjectAsPoint", [](json& d) { Object(d, 2, 0)["point"] = true; },
+     "layer \"SchoolObjects\", object 3 (/layers/2/objects/0): must be a rectangle object, not: point", SmallClassroom},
+    {"SchoolObjectWithoutHp", [](json& d) { Object(d, 2, 0)["properties"].erase(0); },
+     "layer \"SchoolObjects\", object 3 (/layers/2/objects/0): needs an int object property \"maxHp\"", SmallClassroom},
+    {"SchoolObjectOfNoHp", [](json& d) { Object(d, 2, 0)["properties"][0]["value"] = 0; },
+     "layer \"SchoolObjects\", object 3 (/layers/2/objects/0): its property \"maxHp\" is 0; it must be at least 1",
+     SmallClassroom},
+    {"SchoolObjectThatCosts", [](json& d) { Object(d, 2, 0)["properties"][1]["value"] = -5; },
+     "layer \"SchoolObjects\", object 3 (/layers/2/objects/0): its property \"rewardNum\" is -5; it must be at least 0",
+     SmallClassroom},
+    {"SchoolRewardAsFloat", [](json& d) { Object(d, 2, 0)["properties"][1]["type"] = "float"; },
+     "layer \"SchoolObjects\", object 3, property \"rewardNum\" (/layers/2/objects/0/properties/1/type): must be "
+     "\"int\", not \"float\"",
+     SmallClassroom},
+    {"ShopOffTheMap", [](json& d) { Object(d, 3, 0)["x"] = 300; },
+     "layer \"SchoolShops\", object 4 (/layers/3/objects/0): lies outside the map", SmallClassroom},
+    {"ClassroomWithoutDoor", [](json& d) { d["layers"].erase(4); },
+     "map (/layers): a SchoolZone map needs an exit door (layer SchoolExits)", SmallClassroom},
+    {"ClassroomWithStartPointsOnly",
+     [](json& d) { d["layers"][1] = Layer("OriginalPoints", json::array({Point(2, 32, 224)})); },
+     "map (/layers): a SchoolZone map starts the player at its preset start point", SmallClassroom},
+    {"ClassroomWithStartPoints",
+     [](json& d) { d["layers"].push_back(Layer("OriginalPoints", json::array({Point(9, 32, 200)}))); },
+     "map (/layers): a SchoolZone map does not read OriginalPoints", SmallClassroom},
 };
 
 INSTANTIATE_TEST_SUITE_P(LevelMap, LevelMapFaults, ::testing::ValuesIn(kFaults),

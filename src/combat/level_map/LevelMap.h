@@ -17,6 +17,9 @@
 //     LeavePoints    one object per extraction point, tag "LeavePoint", static
 //                    trigger BoxCollider2D, with a child "Progress" where its
 //                    progress display goes
+//     SchoolObjects  one object per destructible school object, SchoolShops and
+//     SchoolExits one per shop counter and exit door (school maps; the school
+//                    level controller gives them their parts)
 //     EnemyInsT, BoxInsT, PropInsT   empty parents for what the level spawns
 //   then calls the factory registered for the map's thisMapType with
 //   LevelControllerRegistry::Register. The factory adds the controller (to the
@@ -66,6 +69,23 @@ struct MapLeavePoint {
   engine::Vector2 progressPosition;
 };
 
+// A destructible school object: kind names its picture ("学校/" + kind); it
+// takes maxHp of damage and then pays rewardNum silver coins.
+struct MapSchoolObject {
+  int id = 0;
+  std::string kind;  // the object's name in Tiled
+  MapRect rect;
+  int maxHp = 0;
+  int rewardNum = 0;
+};
+
+// An area the player acts on in a classroom: the shop counter or the exit door.
+struct MapArea {
+  int id = 0;
+  std::string name;
+  MapRect area;
+};
+
 struct LevelMap {
   MapName thisMapName = MapName::Frontier;
   std::string file;        // the resource path it was read from
@@ -86,6 +106,10 @@ struct LevelMap {
   std::vector<MapPoint> originalPoints;
   std::optional<MapPoint> originalPointer;  // preset start point
   std::vector<MapLeavePoint> leavePoints;
+  // SchoolZone only.
+  std::vector<MapSchoolObject> schoolObjects;
+  std::vector<MapArea> schoolShops;
+  std::vector<MapArea> schoolExits;
 
   std::optional<double> Value(std::string_view name) const;
 };
@@ -99,6 +123,9 @@ inline constexpr std::string_view kOriginalPoints = "OriginalPoints";
 inline constexpr std::string_view kOriginalPointer = "OriginalPointer";
 inline constexpr std::string_view kLeavePoints = "LeavePoints";
 inline constexpr std::string_view kProgress = "Progress";
+inline constexpr std::string_view kSchoolObjects = "SchoolObjects";
+inline constexpr std::string_view kSchoolShops = "SchoolShops";
+inline constexpr std::string_view kSchoolExits = "SchoolExits";
 inline constexpr std::string_view kEnemyInsT = "EnemyInsT";
 inline constexpr std::string_view kBoxInsT = "BoxInsT";
 inline constexpr std::string_view kPropInsT = "PropInsT";

@@ -54,17 +54,33 @@ int NonNegative(const TmjFields& property) {
   return value;
 }
 
-// The id an object property of type "object" refers to, or none when the object has no such property.
-std::optional<int> ObjectReference(const TmjFields& object, std::string_view name) {
+// The value of the object property name, which must be of the given Tiled
+// type, or none when the object has no such property.
+std::optional<int> IntProperty(const TmjFields& object, std::string_view name, std::string_view type) {
   const nlohmann::json& list = object.List("properties");
   for (size_t i = 0; i < list.size(); ++i) {
     const TmjFields entry = object.Element("properties", i, object.label() + ", property #" + std::to_string(i));
     if (entry.Text("name") != name) continue;
     const TmjFields property = entry.Relabel(object.label() + ", property " + Quoted(name));
-    RequireType(property, property.Text("type", "string"), "object");
+    RequireType(property, property.Text("type", "string"), type);
     return property.Int("value");
   }
   return std::nullopt;
+}
+
+// The id an object property of type "object" refers to.
+std::optional<int> ObjectReference(const TmjFields& object, std::string_view name) {
+  return IntProperty(object, name, "object");
+}
+
+// A required int object property of at least min.
+int RequiredInt(const TmjFields& object, std::string_view name, int min, std::string_view meaning) {
+  const std::optional<int> value = IntProperty(object, name, "int");
+  if (!value) object.Fail("needs an int object property " + Quoted(name) + " (" + std::string(meaning) + ")");
+  if (*value < min)
+    object.Fail("its property " + Quoted(name) + " is " + std::to_string(*value) + "; it must be at least " +
+                std::to_string(min));
+  return *value;
 }
 
 }  // namespace
@@ -173,6 +189,9 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
   if (layer.Number("offsetx", 0) != 0 || layer.Number("offsety", 0) != 0)
     layer.Fail("the layer is offset; set its offset back to 0, 0");
   if (name == level_scene::kLeavePoints) return ReadLeavePoints(layer);
+  if (name == level_scene::kSchoolObjects) return ReadSchoolObjects(layer);
+  if (name == level_scene::kSchoolShops) return ReadAreas(layer, map_.schoolShops);
+  if (name == level_scene::kSchoolExits) return ReadAreas(layer, map_.schoolExits);
   const size_t count = layer.List("objects").size();
   if (name == level_scene::kWalls) {
     for (size_t i = 0; i < count; ++i) {
@@ -194,7 +213,7 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
   const auto target = pointLayers.find(name);
   if (target == pointLayers.end())
     layer.Fail("name", "is no layer the game reads (Walls, EnemyPoints, BoxPoints, OriginalPoints, "
-                       "OriginalPointer, LeavePoints)");
+                       "OriginalPointer, LeavePoints, SchoolObjects, SchoolShops, SchoolExits)");
   for (size_t i = 0; i < count; ++i) target->second->push_back(ReadPoint(ObjectAt(layer, i)));
 }
 
@@ -230,6 +249,42 @@ void LevelMapLoader::ReadLeavePoints(const TmjFields& layer) {
                " is the progress point of no extraction area");
 }
 
+// Rectangles named by their kind, each with its HP and its silver coins.
+void LevelMapLoader::ReadSchoolObjects(const TmjFields& layer) {
+  for (size_t i = 0; i < layer.List("objects").size(); ++i) {
+    const TmjFields object = ObjectAt(layer, i);
+    MapSchoolObject school{object.Int("id"), object.Text("name", ""), ReadRect(object), 0, 0};
+    if (school.kind.empty()) object.Fail("name", "a school object needs a name: what it is (its picture)");
+    school.maxHp = RequiredInt(object, "maxHp", 1, "the damage it takes");
+    school.rewardNum = RequiredInt(object, "rewardNum", 0, "the silver coins it gives");
+    map_.schoolObjects.push_back(std::move(school));
+  }
+}
+
+void LevelMapLoader::ReadAreas(const TmjFields& layer, std::vector<MapArea>& out) {
+  for (size_t i = 0; i < layer.List("objects").size(); ++i) {
+    const TmjFields object = ObjectAt(layer, i);
+    out.push_back({object.Int("id"), object.Text("name", ""), ReadRect(object)});
+  }
+}
+
+// A classroom starts the player at its preset start point and is left through
+// a door; its school layers belong to no other mode.
+void LevelMapLoader::CheckClassroom(const TmjFields& root) const {
+  const bool school = map_.thisMapType == MapType::SchoolZone;
+  const bool hasSchoolLayers = !map_.schoolObjects.empty() || !map_.schoolShops.empty() || !map_.schoolExits.empty();
+  if (!school) {
+    if (hasSchoolLayers)
+      root.Fail("layers", "SchoolObjects, SchoolShops and SchoolExits belong to SchoolZone maps only");
+    return;
+  }
+  if (!map_.originalPointer)
+    root.Fail("layers", "a SchoolZone map starts the player at its preset start point: add layer OriginalPointer");
+  if (!map_.originalPoints.empty())
+    root.Fail("layers", "a SchoolZone map does not read OriginalPoints; use OriginalPointer only");
+  if (map_.schoolExits.empty()) root.Fail("layers", "a SchoolZone map needs an exit door (layer SchoolExits)");
+}
+
 // What the level controllers rely on: a place for the player, a way to win,
 // and enough points for what a Version1 map spawns.
 void LevelMapLoader::CheckPlayable(const TmjFields& root) const {
@@ -240,6 +295,7 @@ void LevelMapLoader::CheckPlayable(const TmjFields& root) const {
     root.Fail("properties", "a ChickenZone map needs a map property \"fullScore\" of at least 1");
   if (type == MapType::DarkZone && map_.leavePoints.empty())
     root.Fail("layers", "a DarkZone map needs at least one extraction area (layer LeavePoints)");
+  CheckClassroom(root);
   const bool spawnsBoxes = type == MapType::DarkZone || type == MapType::ChickenZone || type == MapType::RougeZone;
   if (!spawnsBoxes || map_.thisVersion != LevelVersion::Version1) return;
   if (map_.boxPoints.size() < kVersion1Boxes)

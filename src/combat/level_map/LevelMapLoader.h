@@ -30,7 +30,10 @@ class LevelMapLoader {
   void ReadLayers(const TmjFields& root);
   void ReadObjectLayer(const TmjFields& layer);
   void ReadLeavePoints(const TmjFields& layer);
+  void ReadSchoolObjects(const TmjFields& layer);
+  void ReadAreas(const TmjFields& layer, std::vector<MapArea>& out);
   void CheckPlayable(const TmjFields& root) const;
+  void CheckClassroom(const TmjFields& root) const;
 
   TmjFields ObjectAt(const TmjFields& layer, size_t index);
   MapPoint ReadPoint(const TmjFields& object) const;

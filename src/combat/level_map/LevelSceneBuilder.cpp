@@ -52,6 +52,21 @@ void AddLeavePoints(GameObject* root, const std::vector<MapLeavePoint>& points) 
   }
 }
 
+// Solid, so fighters walk round them and bullets hit them, until destroyed.
+void AddSchoolObjects(GameObject* root, const std::vector<MapSchoolObject>& objects) {
+  GameObject* parent = Child(root, std::string(level_scene::kSchoolObjects), {});
+  for (const MapSchoolObject& o : objects)
+    AddBox(Child(parent, o.kind + std::to_string(o.id), o.rect.center), o.rect.size, false);
+}
+
+void AddAreas(GameObject* root, std::string_view group, const std::vector<MapArea>& areas) {
+  GameObject* parent = Child(root, std::string(group), {});
+  for (const MapArea& a : areas) {
+    GameObject* g = Child(parent, a.name.empty() ? std::string(group) + std::to_string(a.id) : a.name, a.area.center);
+    AddBox(g, a.area.size, true);
+  }
+}
+
 }  // namespace
 
 void LevelSceneBuilder::RegisterAll() {
@@ -86,6 +101,11 @@ GameObject* LevelSceneBuilder::BuildObjects(const LevelMap& map) {
   if (map.originalPointer)
     Child(root, std::string(level_scene::kOriginalPointer), map.originalPointer->position);
   AddLeavePoints(root, map.leavePoints);
+  if (map.thisMapType == MapType::SchoolZone) {
+    AddSchoolObjects(root, map.schoolObjects);
+    AddAreas(root, level_scene::kSchoolShops, map.schoolShops);
+    AddAreas(root, level_scene::kSchoolExits, map.schoolExits);
+  }
   for (std::string_view group : {level_scene::kEnemyInsT, level_scene::kBoxInsT, level_scene::kPropInsT})
     Child(root, std::string(group), {});
   return root;

@@ -1,0 +1,121 @@
+// The kill race on the ChickenZone map: kills and deaths score, the HUD shows
+// every change, and the first side to fullScore ends the match exactly there.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "combat/BattleScreens.h"
+#include "combat/Chicken_Level.h"
+#include "combat/ModeTest.h"
+
+namespace {
+
+constexpr int kLethal = 100000;
+
+class ChickenLevelTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    StandInPanel(PanelType::GameClearPanel);
+    BattleScreens::updateChickenScore.call = [this](int enemy, int player) { shown_.emplace_back(enemy, player); };
+    BattleScreens::openChickenDeathHint.call = [this] {
+      ++lostOffers_;
+      // The player has been revived before the enemies' point is counted.
+      EXPECT_NE(player().nowState, CharacterState::死亡);
+      EXPECT_EQ(player().hp, player().EffectiveHPMax());
+    };
+    chicken_ = LoadLevel<Chicken_Level>(MapName::ChickenZone);
+    ASSERT_NE(chicken_, nullptr);
+  }
+  void TearDown() override {
+    BattleScreens::updateChickenScore.call = nullptr;
+    BattleScreens::openChickenDeathHint.call = nullptr;
+    ModeTest::TearDown();
+  }
+  Player& player() { return *chicken_->m_player; }
+  std::vector<Enemy*> Enemies() {
+    std::vector<Enemy*> all;
+    chicken_->enemyInsT->gameObject().GetComponentsInChildren<Enemy>(all);
+    return all;
+  }
+  void KillAnEnemy() {
+    Enemies().front()->Hurt(kLethal, CharacterType::Player);
+    Frames(1);
+  }
+  void KillThePlayer() {
+    player().muteki = false;
+    player().Hurt(kLethal, CharacterType::Enemy);
+    Frames(1);
+  }
+  bool Cleared() const { return PanelManager::instance->nowOpenPanel == PanelType::GameClearPanel; }
+
+  Chicken_Level* chicken_ = nullptr;
+  std::vector<std::pair<int, int>> shown_;  // (enemy side, player side) as the HUD got them
+  int lostOffers_ = 0;
+};
+
+TEST_F(ChickenLevelTest, StartsAtNilAllWithTheMapsGoalAndItsEnemiesOut) {
+  EXPECT_EQ(chicken_->fullScore, 10);
+  EXPECT_EQ(chicken_->playerScore, 0);
+  EXPECT_EQ(chicken_->enemyScore, 0);
+  ASSERT_FALSE(shown_.empty());
+  EXPECT_EQ(shown_.back(), std::make_pair(0, 0));
+  EXPECT_EQ(Enemies().size(), static_cast<size_t>(chicken_->enemyInsNum));
+  EXPECT_EQ(chicken_->boxInsT->childCount(), 10u);
+}
+
+TEST_F(ChickenLevelTest, TheTenthKillExactlyWinsAndEveryKillIsReplacedAtOnce) {
+  const size_t out = Enemies().size();
+  for (int kill = 1; kill < chicken_->fullScore; ++kill) {
+    KillAnEnemy();
+    EXPECT_EQ(chicken_->playerScore, kill);
+    EXPECT_EQ(shown_.back(), std::make_pair(0, kill));
+    EXPECT_EQ(Enemies().size(), out) << "a killed enemy comes back at once";
+    ASSERT_FALSE(Cleared()) << "cleared after " << kill << " kills";
+  }
+  KillAnEnemy();
+  EXPECT_EQ(chicken_->playerScore, chicken_->fullScore);
+  EXPECT_TRUE(Cleared());
+  EXPECT_EQ(lostOffers_, 0);
+}
+
+TEST_F(ChickenLevelTest, TheTenthDeathExactlyOffersTheLostRaceReviveAfterTheRespawn) {
+  for (int death = 1; death < chicken_->fullScore; ++death) {
+    KillThePlayer();
+    EXPECT_EQ(chicken_->enemyScore, death);
+    EXPECT_EQ(shown_.back(), std::make_pair(death, 0));
+    ASSERT_EQ(lostOffers_, 0) << "offered after " << death << " deaths";
+  }
+  KillThePlayer();
+  EXPECT_EQ(chicken_->enemyScore, chicken_->fullScore);
+  EXPECT_EQ(lostOffers_, 1);
+  EXPECT_FALSE(Cleared());
+}
+
+TEST_F(ChickenLevelTest, TheLostRaceReviveClearsOnlyTheEnemyScore) {
+  KillAnEnemy();
+  KillAnEnemy();
+  for (int death = 0; death < chicken_->fullScore; ++death) KillThePlayer();
+  ASSERT_EQ(lostOffers_, 1);
+  chicken_->ClearEnemyScore();
+  EXPECT_EQ(chicken_->enemyScore, 0);
+  EXPECT_EQ(chicken_->playerScore, 2);
+  EXPECT_EQ(shown_.back(), std::make_pair(0, 2));
+  // The race goes on: another full run of deaths is needed to offer it again.
+  for (int death = 1; death < chicken_->fullScore; ++death) KillThePlayer();
+  EXPECT_EQ(lostOffers_, 1);
+  KillThePlayer();
+  EXPECT_EQ(lostOffers_, 2);
+}
+
+TEST_F(ChickenLevelTest, AReplayStartsAgainFromNilAll) {
+  KillAnEnemy();
+  KillThePlayer();
+  chicken_->InitLevel();
+  EXPECT_EQ(chicken_->playerScore, 0);
+  EXPECT_EQ(chicken_->enemyScore, 0);
+  EXPECT_EQ(shown_.back(), std::make_pair(0, 0));
+}
+
+}  // namespace
