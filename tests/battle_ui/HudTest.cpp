@@ -1,0 +1,80 @@
+#include "battle_ui/HudTest.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "items/GunItemData.h"
+#include "items/ItemDicManager.h"
+
+namespace {
+engine::Transform* Points(engine::GameObject* root, const char* name, int count) {
+  engine::GameObject* parent = engine::GameObject::Create(name, root);
+  for (int i = 0; i < count; ++i) engine::GameObject::Create("P" + std::to_string(i), parent);
+  return &parent->transform();
+}
+}  // namespace
+
+void HudTest::SetUp() {
+  MainSceneTest::SetUp();
+  engine::HostBridge::SetCurrent(&host);
+  BootWith([this] { BeforeFirstFrame(); });
+}
+
+void HudTest::TearDown() {
+  MainSceneTest::TearDown();
+  engine::HostBridge::SetCurrent(nullptr);
+  engine::Time::SetTimeScale(1);
+}
+
+void HudTest::OpenOn(Dark_Level& levelRef, MapType type) {
+  Dark_Level* level = &levelRef;
+  engine::GameObject* root = &level->gameObject();
+  level->thisMapType = type;
+  level->enemyPointsParent = Points(root, "EnemyPoints", 0);
+  level->boxPointsParent = Points(root, "BoxPoints", 0);
+  level->originalPointsParent = Points(root, "OriginalPoints", 1);
+  level->enemyInsT = &engine::GameObject::Create("EnemyInsT", root)->transform();
+  level->boxInsT = &engine::GameObject::Create("BoxInsT", root)->transform();
+  level->propInsT = &engine::GameObject::Create("PropInsT", root)->transform();
+  level_ = level;
+  Frames(1);
+  level->InitLevel();
+  PanelManager::instance->OpenPanel(PanelType::ControllerPanel, false);
+  Frames(1);
+}
+
+void HudTest::Hold(NowUseWeaponType slot, int gunIndex) {
+  std::shared_ptr<GunItemData> gun = ItemDicManager::instance->GetGunByIndex(gunIndex);
+  switch (slot) {
+    case NowUseWeaponType::主武器: gm().nowUseMainWeapon = gun; player().mainWeaponBulletNum = gun->saveBulletsNum; break;
+    case NowUseWeaponType::副武器: gm().nowUseSupWeapon = gun; player().supWeaponBulletNum = gun->saveBulletsNum; break;
+    case NowUseWeaponType::手枪: gm().nowUseHandGun = gun; player().handGunBulletNum = gun->saveBulletsNum; break;
+    default: break;
+  }
+  player().ChangeGun(slot);
+  player().trigger.atkTime = 0;
+}
+
+int HudTest::Magazine() const {
+  switch (player().nowUseWeaponType) {
+    case NowUseWeaponType::主武器: return player().mainWeaponBulletNum;
+    case NowUseWeaponType::副武器: return player().supWeaponBulletNum;
+    case NowUseWeaponType::手枪: return player().handGunBulletNum;
+    default: return 0;
+  }
+}
+
+std::vector<double> HudTest::ShotTimes(double seconds) {
+  std::vector<double> times;
+  const int frames = static_cast<int>(std::lround(seconds / engine::Time::kFixedFrame));
+  for (int f = 1; f <= frames; ++f) {
+    const int before = Magazine();
+    Frames(1);
+    for (int shot = Magazine(); shot < before; ++shot) times.push_back(f * double(engine::Time::kFixedFrame));
+  }
+  return times;
+}
+
+void HudTest::RunSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / engine::Time::kFixedFrame))); }
