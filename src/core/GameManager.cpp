@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "host/HostBridge.h"
+#include "inventory/BackPackPanel.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainMenuPanel.h"
 #include "prefs/PlayerPrefs.h"
@@ -151,8 +152,10 @@ void GameManager::ChangeCoin(int num) {
   const int next = SaturatingAdd(coinNum, num);
   if (next != static_cast<long long>(coinNum) + num) engine::Log::Warning("coinNum stops at the end of its range");
   coinNum = next;
-  if (PanelManager* pm = PanelManager::instance; pm && pm->mainMenuPanel && pm->mainMenuPanel->coinText)
-    pm->mainMenuPanel->coinText->text = std::to_string(coinNum);
+  PanelManager* pm = PanelManager::instance;
+  if (!pm) return;
+  if (pm->mainMenuPanel && pm->mainMenuPanel->coinText) pm->mainMenuPanel->coinText->text = std::to_string(coinNum);
+  if (pm->backPackPanel && pm->backPackPanel->coinText) pm->backPackPanel->coinText->text = std::to_string(coinNum);
 }
 
 void GameManager::ChangeSliverCoin(int num) {

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "inventory/BackPackPanel.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
 #include "ui/Image.h"
@@ -94,6 +95,7 @@ bool LoadingPanel::LoadFailed() {
 engine::Co LoadingPanel::OpenBattleScreen(PanelType hud, bool isBack) {
   GameManager::instance->SaveData();
   co_await engine::WaitForSeconds(0.2f);
+  if (BackPackPanel* backpack = PanelManager::instance->backPackPanel) backpack->ResetWeaponChangeMark(true);
   PanelManager::instance->OpenPanel(hud, isBack);
 }
 

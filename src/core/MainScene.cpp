@@ -9,6 +9,7 @@
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "inventory/BackPackPanel.h"
 #include "items/ItemDicManager.h"
 #include "menus/DarkLevelChoosePanel.h"
 #include "menus/DogLevelBtn.h"
@@ -78,6 +79,8 @@ std::string BuildUi(PanelManager& panels) {
   if (!panels.darkLevelChoosePanel) return "the level selection layout cannot be built (see the log)";
   panels.dogZoneChoosePanel = LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas);
   if (!panels.dogZoneChoosePanel) return "the zone chooser layout cannot be built (see the log)";
+  panels.backPackPanel = BackPackPanel::Create(canvas);
+  if (!panels.backPackPanel) return "the backpack layout cannot be built (see the log)";
   panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
   panels.overFade = MakeFade(canvas);

@@ -8,6 +8,7 @@
 #include "combat/Level.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "inventory/BackPackPanel.h"
 #include "menus/MainHintPanel.h"
 #include "core/ToolsManager.h"
 #include "engine/Log.h"
@@ -97,14 +98,27 @@ void PanelManager::OpenPanel(PanelType type, bool isBackBtn) {
 
 void PanelManager::OpenPanel(BP_PanelType openType, PanelType type, bool isBackBtn) {
   if (type != PanelType::BackpackPanel) engine::Log::Warning("错误的开启路径");
-  if (!IsRegistered(PanelType::BackpackPanel)) {
+  if (!backPackPanel) {
     engine::Log::Warning("未注册的面板: BackpackPanel");
     return;
   }
   OpenPanel_Base(type, isBackBtn);
   backpackMode_ = openType;
   if (openType == BP_PanelType::背包和仓库 && GameManager::instance) GameManager::instance->SaveData();
-  panelDic[PanelType::BackpackPanel]->Init();
+  backPackPanel->Init(openType);
+}
+
+void PanelManager::OpenPanel(std::vector<std::shared_ptr<ItemDataBase>>& enemyData, BP_PanelType openType,
+                             PanelType type, bool isBackBtn) {
+  if (openType != BP_PanelType::背包和敌方背包 || type != PanelType::BackpackPanel)
+    engine::Log::Warning("错误的开启路径");
+  if (!backPackPanel) {
+    engine::Log::Warning("未注册的面板: BackpackPanel");
+    return;
+  }
+  OpenPanel_Base(type, isBackBtn);
+  backpackMode_ = BP_PanelType::背包和敌方背包;
+  backPackPanel->Init(enemyData, BP_PanelType::背包和敌方背包);
 }
 
 void PanelManager::OpenPanel_Base(PanelType type, bool isBackBtn) {

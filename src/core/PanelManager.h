@@ -4,6 +4,7 @@
 // panels, switches the music, tells the host which kind of screen shows, and
 // can fade through black.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/LevelNames.h"
@@ -20,6 +21,8 @@ class Image;
 class ControllerPanel;
 class DarkLevelChoosePanel;
 class DogZoneChoosePanel;
+class BackPackPanel;
+class ItemDataBase;
 class LoadingPanel;
 class MainHintPanel;
 class MainMenuPanel;
@@ -33,6 +36,7 @@ class PanelManager : public engine::Component {
   engine::GameObject* canvas = nullptr;
   MainMenuPanel* mainMenuPanel = nullptr;
   ControllerPanel* controllerPanel = nullptr;
+  BackPackPanel* backPackPanel = nullptr;
   LoadingPanel* loadingPanel = nullptr;
   DogZoneChoosePanel* dogZoneChoosePanel = nullptr;
   DarkLevelChoosePanel* darkLevelChoosePanel = nullptr;
@@ -51,6 +55,9 @@ class PanelManager : public engine::Component {
 
   void OpenPanel(PanelType type, bool isBackBtn);
   void OpenPanel(BP_PanelType openType, PanelType type, bool isBackBtn);
+  // The backpack beside a container's or fallen character's own list of items.
+  void OpenPanel(std::vector<std::shared_ptr<ItemDataBase>>& enemyData, BP_PanelType openType, PanelType type,
+                 bool isBackBtn);
   void OpenOverFade(PanelType openType);
   // Shows the controls tutorial the first time a level of each mode that has one is played.
   void TryOpenTeachHint();

@@ -1,0 +1,459 @@
+#include "inventory/BackPackPanel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "combat/BattleScreens.h"
+#include "combat/Level.h"
+#include "combat/Player.h"
+#include "core/PanelManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "inventory/ItemShowPanel.h"
+#include "inventory/NowUsePropItem.h"
+#include "items/ItemDicManager.h"
+#include "resources/Resources.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/GridLayoutGroup.h"
+#include "ui/Image.h"
+#include "ui/LayoutLoader.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kKnifeIcon = "物品Icon/刀/M3军刀";
+constexpr const char* kKnifeName = "M3军刀";
+
+// Where each slot sits below the parent of the backpack grid.
+struct SlotPath {
+  NowEquipType slot;
+  const char* entry;
+};
+constexpr SlotPath kSlotPaths[] = {
+    {NowEquipType::主武器, "UnList/MainWeapon"}, {NowEquipType::副武器, "UnList/SupWeapon"},
+    {NowEquipType::手枪, "UnList/HandGun"},      {NowEquipType::防弹衣, "UnList/BodyArmor"},
+    {NowEquipType::头盔, "UnList/HeadArmor"},
+};
+
+bool SchoolLevelPlaying() {
+  const GameManager* gm = GameManager::instance;
+  return gm && gm->nowPlayLevel && gm->nowPlayLevel->thisMapType == MapType::SchoolZone;
+}
+
+// The entry template, built from its layout read once.
+void RegisterEntryTemplate() {
+  auto layout = std::make_shared<std::optional<nlohmann::json>>(engine::Resources::LoadJson(PropItem::kTemplate));
+  engine::Resources::RegisterTemplate(PropItem::kTemplate, [layout](GameObject* parent) -> GameObject* {
+    if (!*layout) return nullptr;
+    GameObject* root = engine::ui::LayoutLoader::Build(**layout, parent, PropItem::kTemplate);
+    if (root) root->AddComponent<PropItem>();
+    return root;
+  });
+}
+
+// Sets a grid's height to hold its entries: whole rows of cells and spacing, plus the top margin.
+float FitGridHeight(GameObject& grid) {
+  auto* layout = grid.GetComponent<engine::ui::GridLayoutGroup>();
+  auto* rect = engine::ui::RectTransform::Of(grid);
+  if (!layout || !rect) return 0;
+  const engine::Vector2 size = rect->size();
+  const int columns = layout->constraint == engine::ui::GridLayoutGroup::Constraint::FixedColumnCount
+                          ? std::max(1, layout->constraintCount)
+                          : layout->ColumnCount(size.x);
+  const int entries = static_cast<int>(grid.childCount());
+  const int rows = (entries + columns - 1) / columns;
+  const float height = static_cast<float>(rows) * (layout->cellSize.y + layout->spacing.y) + layout->padding.top;
+  rect->SetSize({size.x, height});
+  return height;
+}
+
+}  // namespace
+
+struct BackPackPanel::SlotParts {
+  engine::ui::Image*& img;
+  engine::ui::Text*& text;
+  NowUsePropItem*& entry;
+  std::shared_ptr<const engine::Sprite>& emptySprite;
+  const char* emptyText;
+  engine::Vector2 emptySize;
+  bool isGun;
+  bool naturalSize;  // a filled slot shows the icon at its picture's own size
+};
+
+BackPackPanel::SlotParts BackPackPanel::Parts(NowEquipType slot) {
+  switch (slot) {
+    case NowEquipType::主武器:
+      return {mainWeaponImg, mainWeaponText, mainWeaponItemNow, defaultMWSprite, "主武器", {366, 108}, true, true};
+    case NowEquipType::副武器:
+      return {supWeaponImg, supWeaponText, supWeaponItemNow, defaultSWSprite, "副武器", {366, 108}, true, true};
+    case NowEquipType::手枪:
+      return {handGunImg, handGunText, handgunItemNow, defaultHGSprite, "手枪", {153.6f, 153.6f}, true, false};
+    case NowEquipType::头盔:
+      return {headArmorImg, headArmorText, headArmorItemNow, defaultHASprite, "头盔", {134.4f, 134.4f}, false, false};
+    case NowEquipType::防弹衣:
+    default:
+      return {bodyArmorImg, bodyArmorText, bodyArmorItemNow, defaultBASprite, "防弹衣", {192, 192}, false, true};
+  }
+}
+
+BackPackPanel* BackPackPanel::Create(GameObject* canvas) {
+  RegisterEntryTemplate();
+  GameObject* root = engine::ui::LayoutLoader::Load(kLayout, canvas);
+  if (!root) return nullptr;
+  engine::ui::Binder b(root, kLayout);
+  if (GameObject* list = b.Get<GameObject>("BackpackView/Content/backpackList"); list && list->parent())
+    for (const SlotPath& s : kSlotPaths)
+      if (GameObject* slot = list->parent()->Find(s.entry)) slot->AddComponent<NowUsePropItem>()->equipType = s.slot;
+  if (GameObject* details = b.Get<GameObject>("ItemShowPanel")) details->AddComponent<ItemShowPanel>();
+  return root->AddComponent<BackPackPanel>();
+}
+
+void BackPackPanel::Awake() {
+  Bind();
+  defaultMWSprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::主武器));
+  defaultSWSprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::副武器));
+  defaultHGSprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::手枪));
+  defaultHASprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::头盔));
+  defaultBASprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::防弹衣));
+  BattleScreens::openLootBackpack.call = [](ItemList& loot) {
+    if (PanelManager::instance)
+      PanelManager::instance->OpenPanel(loot, BP_PanelType::背包和敌方背包, PanelType::BackpackPanel, false);
+  };
+  BattleScreens::tryToGetPropItem.call = [this](std::shared_ptr<ItemDataBase> item) {
+    return TryToGetPropItem(std::move(item));
+  };
+}
+
+void BackPackPanel::OnDestroy() {
+  BattleScreens::openLootBackpack.call = nullptr;
+  BattleScreens::tryToGetPropItem.call = nullptr;
+}
+
+// The loot list belongs to a container of the level; it is only held while it shows.
+void BackPackPanel::OnDisable() { itemInEnemyBP = &noLoot_; }
+
+void BackPackPanel::Bind() {
+  engine::ui::Binder b(&gameObject(), kLayout);
+  returnBtn = b.Get<engine::ui::Button>("returnBtn");
+  addCoinBtn = b.Get<engine::ui::Button>("CoinBar/addCoinBtn");
+  coinText = b.Get<engine::ui::Text>("CoinBar/coinText");
+  titleText = b.Get<engine::ui::Text>("titleText");
+  background = b.Get<engine::ui::Image>("background");
+  wareHourseObj = b.Get<GameObject>("wareHourseObj");
+  enemyBackpackObj = b.Get<GameObject>("enemyBackpackObj");
+  backpackListT = b.Get<GameObject>("BackpackView/Content/backpackList");
+  wareHourseT = b.Get<GameObject>("wareHourseObj/WareView/Content");
+  enemyBP_T = b.Get<GameObject>("enemyBackpackObj/LootView/Content");
+  itemShowPanel = b.Get<ItemShowPanel>("ItemShowPanel");
+  if (itemShowPanel) itemShowPanel->backPackPanel = this;
+  FindEquiImgAndText();
+  BindSlotEntries();
+}
+
+void BackPackPanel::FindEquiImgAndText() {
+  if (!backpackListT || !backpackListT->parent()) return;
+  engine::ui::Binder b(backpackListT->parent(), kLayout);
+  mainWeaponImg = b.Get<engine::ui::Image>("UnList/MainWeapon/Img");
+  mainWeaponText = b.Get<engine::ui::Text>("UnList/MainWeapon/Text");
+  supWeaponImg = b.Get<engine::ui::Image>("UnList/SupWeapon/Img");
+  supWeaponText = b.Get<engine::ui::Text>("UnList/SupWeapon/Text");
+  handGunImg = b.Get<engine::ui::Image>("UnList/HandGun/Img");
+  handGunText = b.Get<engine::ui::Text>("UnList/HandGun/Text");
+  bodyArmorImg = b.Get<engine::ui::Image>("UnList/BodyArmor/Img");
+  bodyArmorText = b.Get<engine::ui::Text>("UnList/BodyArmor/Text");
+  headArmorImg = b.Get<engine::ui::Image>("UnList/HeadArmor/Img");
+  headArmorText = b.Get<engine::ui::Text>("UnList/HeadArmor/Text");
+  knifeImg = b.Get<engine::ui::Image>("UnList/Knife/Img");
+  knifeText = b.Get<engine::ui::Text>("UnList/Knife/Text");
+}
+
+void BackPackPanel::BindSlotEntries() {
+  if (!backpackListT || !backpackListT->parent()) return;
+  engine::ui::Binder b(backpackListT->parent(), kLayout);
+  for (const SlotPath& s : kSlotPaths) Parts(s.slot).entry = b.Get<NowUsePropItem>(s.entry);
+}
+
+void BackPackPanel::HideItemNameText(bool on) {
+  FindEquiImgAndText();
+  engine::ui::Text* texts[] = {itemShowPanel ? itemShowPanel->titleName : nullptr,
+                               mainWeaponText, supWeaponText, handGunText, knifeText, bodyArmorText, headArmorText};
+  for (engine::ui::Text* t : texts)
+    if (t) t->gameObject().SetActive(!on);
+}
+
+void BackPackPanel::Start() { Listen(); }
+
+void BackPackPanel::Listen() {
+  if (returnBtn) returnBtn->onClick.AddListener([this] { ReturnBtn(); });
+  if (addCoinBtn) addCoinBtn->onClick.AddListener([] {
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(10000); });
+  });
+}
+
+void BackPackPanel::ReturnBtn() {
+  PanelManager* pm = PanelManager::instance;
+  if (!pm) return;
+  switch (nowOpenType) {
+    case BP_PanelType::背包和仓库:
+      pm->OpenPanel(SchoolLevelPlaying() ? PanelType::ControllerPanel : PanelType::MainMenuPanel, true);
+      return;
+    case BP_PanelType::仅背包:
+    case BP_PanelType::背包和敌方背包: pm->OpenPanel(PanelType::ControllerPanel, true); return;
+  }
+  engine::Log::Error("类型错误");
+}
+
+// ---- opening ----
+
+void BackPackPanel::SetBackgroundAlpha(float alpha) {
+  if (background) background->color.a = alpha;
+}
+
+void BackPackPanel::Init(BP_PanelType openType) {
+  nowOpenType = openType;
+  switch (openType) {
+    case BP_PanelType::背包和仓库:
+      SetBackgroundAlpha(1);
+      wareHourseObj->SetActive(true);
+      enemyBackpackObj->SetActive(false);
+      InitWareHourseList();
+      titleText->text = "仓库";
+      break;
+    case BP_PanelType::仅背包:
+      SetBackgroundAlpha(0.7f);
+      wareHourseObj->SetActive(false);
+      enemyBackpackObj->SetActive(false);
+      titleText->text = "背包";
+      break;
+    default: engine::Log::Error("类型错误"); break;
+  }
+  InitBase();
+}
+
+void BackPackPanel::Init(ItemList& enemyData, BP_PanelType openType) {
+  nowOpenType = openType;
+  if (openType == BP_PanelType::背包和敌方背包) {
+    SetBackgroundAlpha(1);
+    wareHourseObj->SetActive(false);
+    itemInEnemyBP = &enemyData;
+    InitEnemyBackPackList(enemyData);
+    enemyBackpackObj->SetActive(true);
+    titleText->text = "死亡角色的背包";
+  } else {
+    engine::Log::Error("类型错误");
+  }
+  InitBase();
+}
+
+void BackPackPanel::InitBase() {
+  ResetWeaponChangeMark(false);
+  if (addCoinBtn && addCoinBtn->gameObject().parent()) addCoinBtn->gameObject().parent()->SetActive(!SchoolLevelPlaying());
+  PanelBase::Init();
+  InitNowUseEqui();
+  InitBackpackList();
+  if (itemShowPanel) itemShowPanel->CloseShowPanel();
+  GameManager::instance->ChangeCoin(0);
+  InitSkin();
+}
+
+void BackPackPanel::InitSkin() {
+  // The same knife whatever skin the dog wears.
+  if (knifeImg) knifeImg->sprite = engine::Resources::LoadSprite(kKnifeIcon);
+  if (knifeText) knifeText->text = kKnifeName;
+}
+
+// ---- slots ----
+
+std::shared_ptr<ItemDataBase> BackPackPanel::EquippedItem(NowEquipType slot) const {
+  const GameManager& gm = *GameManager::instance;
+  switch (slot) {
+    case NowEquipType::主武器: return gm.nowUseMainWeapon;
+    case NowEquipType::副武器: return gm.nowUseSupWeapon;
+    case NowEquipType::手枪: return gm.nowUseHandGun;
+    case NowEquipType::头盔: return gm.nowUseHeadArmor;
+    case NowEquipType::防弹衣: return gm.nowUseBodyArmor;
+  }
+  return nullptr;
+}
+
+void BackPackPanel::UpdateSlot(NowEquipType slot) {
+  const std::shared_ptr<ItemDataBase> item = EquippedItem(slot);
+  if (!item || item->itemIndex == -1) {
+    SlotDefault(slot);
+    return;
+  }
+  SlotParts p = Parts(slot);
+  if (p.img) p.img->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(item->itemIndex, false));
+  if (p.text) p.text->text = item->itemName;
+  if (p.entry) p.entry->InitItem(item, ItemPlace::装备中, p.naturalSize);
+}
+
+void BackPackPanel::SlotDefault(NowEquipType slot) {
+  SlotParts p = Parts(slot);
+  if (p.entry) p.entry->InitDefault(p.isGun, ItemPlace::装备中);
+  if (p.img) {
+    p.img->sprite = p.emptySprite;
+    p.img->size = p.emptySize;
+  }
+  if (p.text) p.text->text = p.emptyText;
+}
+
+void BackPackPanel::ChangeSlot(NowEquipType slot, const std::shared_ptr<ItemDataBase>& record) {
+  SlotParts p = Parts(slot);
+  if (p.entry) {
+    if (record->itemIndex == -1) p.entry->InitDefault(p.isGun, ItemPlace::装备中);
+    else p.entry->InitItem(record, ItemPlace::装备中, p.naturalSize);
+  }
+  UpdateSlot(slot);
+}
+
+void BackPackPanel::ChangeMainWeapon(std::shared_ptr<GunItemData> changeGun) {
+  GameManager::instance->nowUseMainWeapon = changeGun;
+  ChangeSlot(NowEquipType::主武器, changeGun);
+}
+
+void BackPackPanel::ChangeSupWeapon(std::shared_ptr<GunItemData> changeGun) {
+  GameManager::instance->nowUseSupWeapon = changeGun;
+  ChangeSlot(NowEquipType::副武器, changeGun);
+}
+
+void BackPackPanel::ChangeHandGun(std::shared_ptr<GunItemData> changeGun) {
+  GameManager::instance->nowUseHandGun = changeGun;
+  ChangeSlot(NowEquipType::手枪, changeGun);
+}
+
+void BackPackPanel::ChangeHeadArmor(std::shared_ptr<ArmorItemData> changeArmor) {
+  GameManager::instance->nowUseHeadArmor = changeArmor;
+  ChangeSlot(NowEquipType::头盔, changeArmor);
+}
+
+void BackPackPanel::ChangeBodyArmor(std::shared_ptr<ArmorItemData> changeArmor) {
+  GameManager::instance->nowUseBodyArmor = changeArmor;
+  ChangeSlot(NowEquipType::防弹衣, changeArmor);
+}
+
+void BackPackPanel::InitNowUseEqui() {
+  UpdateMainWeapon();
+  UpdateSupWeapon();
+  UpdateHandGun();
+  UpdateHeadArmor();
+  UpdateBodyArmor();
+}
+
+// ---- lists ----
+
+PropItem* BackPackPanel::MakeEntry(GameObject* container, std::shared_ptr<ItemDataBase> data, ItemPlace place) {
+  if (!container) return nullptr;
+  GameObject* made = engine::Resources::Instantiate(PropItem::kTemplate, container);
+  PropItem* entry = made ? made->GetComponent<PropItem>() : nullptr;
+  if (entry) entry->InitItem(std::move(data), place, false);
+  else engine::Log::Error(std::string("the template ") + PropItem::kTemplate + " builds no list entry");
+  return entry;
+}
+
+void BackPackPanel::RebuildList(GameObject* container, const ItemList& items, ItemPlace place) {
+  if (!container) return;
+  for (size_t i = container->childCount(); i-- > 0;) engine::DestroyImmediate(container->GetChild(i));
+  for (const auto& item : items) MakeEntry(container, item, place);
+}
+
+bool BackPackPanel::RemoveEntry(ItemList& list, PropItem* remove) {
+  if (!remove) return false;
+  const auto at = std::find(list.begin(), list.end(), remove->thisData);
+  if (at == list.end()) return false;
+  list.erase(at);
+  engine::DestroyImmediate(&remove->gameObject());
+  return true;
+}
+
+void BackPackPanel::InitBackpackList() {
+  RebuildList(backpackListT, GameManager::instance->backpackItems, ItemPlace::背包);
+  UpdateBPSize();
+}
+
+void BackPackPanel::InitWareHourseList() {
+  RebuildList(wareHourseT, GameManager::instance->wareHourseItems, ItemPlace::仓库);
+  if (wareHourseT) FitGridHeight(*wareHourseT);
+}
+
+void BackPackPanel::InitEnemyBackPackList(ItemList& enemyItems) {
+  RebuildList(enemyBP_T, enemyItems, ItemPlace::战利品);
+  if (enemyBP_T) FitGridHeight(*enemyBP_T);
+}
+
+void BackPackPanel::BackPackAddItem(std::shared_ptr<ItemDataBase> insData) {
+  GameManager::instance->backpackItems.push_back(insData);
+  MakeEntry(backpackListT, std::move(insData), ItemPlace::背包);
+  UpdateBPSize();
+}
+
+bool BackPackPanel::BackPackRemoveItem(PropItem* remove) {
+  const bool removed = RemoveEntry(GameManager::instance->backpackItems, remove);
+  UpdateBPSize();
+  return removed;
+}
+
+void BackPackPanel::WareHourseAddItem(std::shared_ptr<ItemDataBase> insData) {
+  GameManager::instance->wareHourseItems.push_back(insData);
+  MakeEntry(wareHourseT, std::move(insData), ItemPlace::仓库);
+  if (wareHourseT) FitGridHeight(*wareHourseT);
+}
+
+bool BackPackPanel::WareHourseRemoveItem(PropItem* remove) {
+  const bool removed = RemoveEntry(GameManager::instance->wareHourseItems, remove);
+  if (wareHourseT) FitGridHeight(*wareHourseT);
+  return removed;
+}
+
+void BackPackPanel::EnemyBPAddItem(std::shared_ptr<ItemDataBase> insData) {
+  itemInEnemyBP->push_back(insData);
+  MakeEntry(enemyBP_T, std::move(insData), ItemPlace::战利品);
+  if (enemyBP_T) FitGridHeight(*enemyBP_T);
+}
+
+bool BackPackPanel::EnemyBPRemoveItem(PropItem* remove) {
+  const bool removed = RemoveEntry(*itemInEnemyBP, remove);
+  if (enemyBP_T) FitGridHeight(*enemyBP_T);
+  return removed;
+}
+
+bool BackPackPanel::BackpackFull() const {
+  return static_cast<int>(GameManager::instance->backpackItems.size()) >= backpackFullNum;
+}
+
+bool BackPackPanel::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
+  if (!item) return false;
+  if (BackpackFull()) {
+    if (Level* level = Level::Current(); level && level->m_player) level->m_player->ShowHint(" 背包已满!");
+    return false;
+  }
+  GameManager::instance->backpackItems.push_back(item);
+  if (gameObject().activeInHierarchy()) {
+    MakeEntry(backpackListT, std::move(item), ItemPlace::背包);
+    UpdateBPSize();
+  }
+  return true;
+}
+
+void BackPackPanel::ResetWeaponChangeMark(bool setTrue) {
+  mainHasChange = setTrue;
+  supHasChange = setTrue;
+  handgunHasChange = setTrue;
+}
+
+void BackPackPanel::UpdateBPSize() {
+  if (!backpackListT) return;
+  FitGridHeight(*backpackListT);
+  GameObject* parent = backpackListT->parent();
+  auto* parentRect = parent ? engine::ui::RectTransform::Of(*parent) : nullptr;
+  if (!parentRect) return;
+  float height = 0;
+  for (size_t i = 0; i < parent->childCount(); ++i)
+    if (auto* child = engine::ui::RectTransform::Of(*parent->GetChild(i))) height += child->size().y;
+  parentRect->SetSize({parentRect->size().x, height});
+}

@@ -1,0 +1,8 @@
+#include "inventory/NowUsePropItem.h"
+
+#include "ui/Image.h"
+
+void NowUsePropItem::InitItem(std::shared_ptr<ItemDataBase> dataBase, ItemPlace place, bool needSetImage) {
+  PropItem::InitItem(std::move(dataBase), place, false);
+  if (needSetImage && m_Img && thisData && thisData->itemIndex != -1) m_Img->SetNativeSize();
+}
