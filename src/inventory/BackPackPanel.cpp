@@ -127,11 +127,13 @@ void BackPackPanel::Awake() {
   BattleScreens::tryToGetPropItem.call = [this](std::shared_ptr<ItemDataBase> item) {
     return TryToGetPropItem(std::move(item));
   };
+  BattleScreens::backpackHideItemNames.call = [this](bool on) { HideItemNameText(on); };
 }
 
 void BackPackPanel::OnDestroy() {
   BattleScreens::openLootBackpack.call = nullptr;
   BattleScreens::tryToGetPropItem.call = nullptr;
+  BattleScreens::backpackHideItemNames.call = nullptr;
 }
 
 // The loot list belongs to a container of the level; it is only held while it shows.

@@ -98,6 +98,8 @@ void ItemShowPanel::Awake() {
   sell = b.Get<engine::ui::Button>("Box/Buttons/sell");
   discard = b.Get<engine::ui::Button>("Box/Buttons/discard");
   closeBtn = b.Get<engine::ui::Button>("Box/closeBtn");
+  // Weapon names hidden before the details first showed stay hidden.
+  if (titleName && GameManager::instance) titleName->gameObject().SetActive(!GameManager::instance->hideWeaponTextSwtich);
 }
 
 void ItemShowPanel::Start() { Listen(); }

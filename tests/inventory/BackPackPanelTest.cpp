@@ -192,13 +192,21 @@ TEST_F(BackPackPanelTest, TheCoinTextFollowsTheBalance) {
 }
 
 TEST_F(BackPackPanelTest, BackLeadsToTheMainMenuFromTheWarehouseAndToTheBattleScreenOtherwise) {
+  StartLevel();
+  ItemList loot;
+  const std::pair<BP_PanelType, PanelType> cases[] = {{BP_PanelType::背包和仓库, PanelType::MainMenuPanel},
+                                                      {BP_PanelType::仅背包, PanelType::ControllerPanel},
+                                                      {BP_PanelType::背包和敌方背包, PanelType::ControllerPanel}};
+  for (const auto& [mode, back] : cases) {
+    if (mode == BP_PanelType::背包和敌方背包) OpenLoot(loot);
+    else Open(mode);
+    panel().returnBtn->Click();
+    EXPECT_EQ(PanelManager::instance->nowOpenPanel, back);
+  }
+  level_->thisMapType = MapType::SchoolZone;  // the school mode keeps its warehouse inside the match
   Open(BP_PanelType::背包和仓库);
   panel().returnBtn->Click();
-  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::MainMenuPanel);
-  Open(BP_PanelType::仅背包);
-  engine::Log::ClearCaptured();
-  panel().returnBtn->Click();
-  EXPECT_TRUE(engine::Log::Contains("ControllerPanel"));
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::ControllerPanel);
 }
 
 TEST_F(BackPackPanelTest, TheCoinAdvertIsNotOfferedInTheSchoolMode) {
@@ -218,12 +226,17 @@ TEST_F(BackPackPanelTest, OpeningClearsTheWeaponChangeMarks) {
 
 TEST_F(BackPackPanelTest, HidingItemNamesHidesTheSlotTextsAndNewEntriesNames) {
   const auto carried = AddToBackpack(1401);
-  gm().hideWeaponTextSwtich = true;
-  panel().HideItemNameText(true);
+  gm().HideItemNameText(true);
   Open(BP_PanelType::仅背包);
   EXPECT_FALSE(panel().mainWeaponText->gameObject().activeSelf());
   EXPECT_FALSE(panel().knifeText->gameObject().activeSelf());
   EXPECT_FALSE(EntryOf(carried)->m_name->gameObject().activeSelf());
+  Choose(EntryOf(carried));  // the details bind on their first showing and then hide their title too
+  EXPECT_FALSE(details().titleName->gameObject().activeSelf());
+  gm().HideItemNameText(false);
+  EXPECT_TRUE(panel().knifeText->gameObject().activeSelf());
+  Open(BP_PanelType::背包和仓库);
+  EXPECT_TRUE(EntryOf(carried)->m_name->gameObject().activeSelf());
 }
 
 }  // namespace
