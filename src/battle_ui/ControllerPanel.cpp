@@ -207,6 +207,9 @@ void ControllerPanel::SetHooks() {
   BattleScreens::openDeathHint.call = [this] {
     if (ctrlHintPanel) ctrlHintPanel->OpenPanel(CtrlHintType::Death);
   };
+  BattleScreens::openChickenDeathHint.call = [this] {
+    if (ctrlHintPanel) ctrlHintPanel->OpenPanel(CtrlHintType::DeathForChicken);
+  };
   BattleScreens::hudHideItemNames.call = [this](bool on) {
     for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !on);
   };
@@ -230,6 +233,7 @@ void ControllerPanel::ClearHooks() {
   BattleScreens::callMechBtnInit.call = nullptr;
   BattleScreens::callMechBtnAnimPlay.call = nullptr;
   BattleScreens::openDeathHint.call = nullptr;
+  BattleScreens::openChickenDeathHint.call = nullptr;
   BattleScreens::hudHideItemNames.call = nullptr;
 }
 

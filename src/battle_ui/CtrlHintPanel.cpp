@@ -2,6 +2,7 @@
 
 #include "battle_ui/ControllerPanel.h"
 #include "combat/BattleScreens.h"
+#include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "core/GameManager.h"
@@ -114,7 +115,10 @@ void CtrlHintPanel::ConfrimBtnEvent() {
       break;
     case CtrlHintType::DeathForChicken:
       ReviveWithArmor();
-      if (CurrentMapType() == MapType::ChickenZone) ReviveMuteki();
+      if (CurrentMapType() != MapType::ChickenZone) break;
+      // The comeback: the enemies' points are wiped and the display shows it.
+      if (auto* chicken = dynamic_cast<Chicken_Level*>(Level::Current())) chicken->ClearEnemyScore();
+      ReviveMuteki();
       break;
     default: engine::Log::Error("类型错误"); break;
   }

@@ -9,6 +9,7 @@
 #include "combat/ObjectPool.h"
 #include "core/DriverBattleOps.h"
 #include "core/DriverBattleReads.h"
+#include "core/DriverModeCommands.h"
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
@@ -94,6 +95,8 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "Equip") return DriverBattleOps::Equip(a, e);
   else if (op == "SetDurability") return DriverBattleOps::SetDurability(a, e);
   else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);
+  else if (op == "HitEnemy") return DriverModeCommands::HitEnemy(a, e);
+  else if (op == "HitPlayer") return DriverModeCommands::HitPlayer(a, e);
   else return e = "unknown game operation \"" + op + "\"", false;
   return true;
 }
@@ -112,6 +115,8 @@ void RegisterBattleReads(engine::ScriptDriver& driver) {
   RegisterMatchRead(driver, "level", DriverBattleReads::LevelState);
   RegisterMatchRead(driver, "enemies", DriverBattleReads::Enemies);
   RegisterMatchRead(driver, "containers", DriverBattleReads::Containers);
+  RegisterMatchRead(driver, "chicken", DriverModeCommands::ChickenScores);
+  RegisterMatchRead(driver, "schoolObjects", DriverModeCommands::SchoolObjects);
   driver.RegisterQuery("player", [](const Json&, Json& v, std::string& e) {
     const Level* level = Level::Current();
     if (!level || !level->m_player) return e = "no player: no level is running", false;

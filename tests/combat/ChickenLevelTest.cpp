@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle_ui/ControllerPanel.h"
+#include "battle_ui/CtrlHintPanel.h"
 #include "combat/BattleScreens.h"
 #include "combat/Chicken_Level.h"
 #include "combat/ModeTest.h"
+#include "engine/Time.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -116,6 +120,60 @@ TEST_F(ChickenLevelTest, AReplayStartsAgainFromNilAll) {
   EXPECT_EQ(chicken_->playerScore, 0);
   EXPECT_EQ(chicken_->enemyScore, 0);
   EXPECT_EQ(shown_.back(), std::make_pair(0, 0));
+}
+
+// The same race on the battle screen itself: its score texts and the lost-race
+// pop-up with the revive that wipes the enemies' points.
+class ChickenHudTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    StandInPanel(PanelType::GameOverPanel);
+    hud_ = dynamic_cast<ControllerPanel*>(PanelManager::instance->panelDic.at(PanelType::ControllerPanel));
+    ASSERT_NE(hud_, nullptr);
+    chicken_ = LoadLevel<Chicken_Level>(MapName::ChickenZone);
+    ASSERT_NE(chicken_, nullptr);
+  }
+  void LoseTheRace() {
+    Player& p = *chicken_->m_player;
+    for (int death = 0; death < chicken_->fullScore; ++death) {
+      p.muteki = false;
+      p.Hurt(kLethal, CharacterType::Enemy);
+    }
+  }
+  std::string Shown() const { return hud_->chickenEnemyScore->text + ":" + hud_->chickenPlayerScore->text; }
+
+  ControllerPanel* hud_ = nullptr;
+  Chicken_Level* chicken_ = nullptr;
+};
+
+TEST_F(ChickenHudTest, TheLostRaceOffersAComebackThatWipesTheEnemiesPoints) {
+  std::vector<Enemy*> enemies;
+  chicken_->enemyInsT->gameObject().GetComponentsInChildren<Enemy>(enemies);
+  enemies.front()->Hurt(kLethal, CharacterType::Player);
+  Frames(1);
+  EXPECT_EQ(Shown(), "0:1");
+  LoseTheRace();
+  EXPECT_EQ(Shown(), "10:1");
+  CtrlHintPanel& hint = *hud_->ctrlHintPanel;
+  ASSERT_TRUE(hint.gameObject().activeSelf());
+  EXPECT_EQ(hint.thisType, CtrlHintType::DeathForChicken);
+  EXPECT_EQ(hint.title->text, "撤离失败\n开启逆袭模式！");
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  hint.ClosePanel();
+  hint.ConfrimBtnEvent();
+  EXPECT_EQ(chicken_->enemyScore, 0);
+  EXPECT_EQ(chicken_->playerScore, 1);
+  EXPECT_EQ(Shown(), "0:1");
+  EXPECT_TRUE(chicken_->m_player->muteki);
+  EXPECT_EQ(GameManager::instance->nowUseBodyArmor->itemIndex, 1209);
+}
+
+TEST_F(ChickenHudTest, DecliningTheComebackLosesTheMatch) {
+  LoseTheRace();
+  hud_->ctrlHintPanel->CloseBtnEvent();
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::GameOverPanel);
+  EXPECT_EQ(chicken_->enemyScore, chicken_->fullScore);
 }
 
 }  // namespace
