@@ -353,7 +353,10 @@ PropItem* BackPackPanel::MakeEntry(GameObject* container, std::shared_ptr<ItemDa
   if (!container) return nullptr;
   GameObject* made = engine::Resources::Instantiate(PropItem::kTemplate, container);
   PropItem* entry = made ? made->GetComponent<PropItem>() : nullptr;
-  if (entry) entry->InitItem(std::move(data), place, false);
+  if (entry) {
+    made->name = "Item" + std::to_string(data->itemIndex);  // a name a script can point at
+    entry->InitItem(std::move(data), place, false);
+  }
   else engine::Log::Error(std::string("the template ") + PropItem::kTemplate + " builds no list entry");
   return entry;
 }
