@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# A school classroom in a real window under a virtual X server: its school
+# objects are drawn, a desk shot to pieces is gone from the picture while its
+# neighbour stays, a hit shows the desk's HP bar, and the door leads to a
+# classroom titled "教室2" instead of "教室1". Skipped (77) without Xvfb or ImageMagick.
+set -u
+game="$1"
+for tool in xvfb-run convert compare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+shot() {  # shot NAME SCRIPT-LINES...
+  local name=$1; shift
+  printf '%s\n' "$@" >"$tmp/$name.jsonl"
+  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" \
+    "$game" --window --data-dir "$tmp/data-$name" --log warning --script "$tmp/$name.jsonl" \
+    --screenshot "$tmp/$name.png" >"$tmp/$name.out" 2>&1 || fail "$name: exited $?: $(cat "$tmp/$name.out")"
+  [ -s "$tmp/$name.png" ] || fail "$name: no screenshot"
+}
+
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# The share of pixels that are not (nearly) black, 0 ... 100.
+lit() { convert "$1" -colorspace Gray -threshold 8% -format "%[fx:int(mean*100)]" info:; }
+
+enter='{"cmd":"tap","path":"Canvas/MainMenuPanel/Modes/schoolZoneEnter"}'
+# The dog stands west of desk 26 (centre 25, 13.5), which is 2.5 units east of it.
+place='{"cmd":"game","op":"PlacePlayer","x":22.5,"y":13.5}'
+tap='{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"drag","x":1,"y":0}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"release"}
+{"cmd":"gameSeconds","s":0.3}'
+ready='{"cmd":"gameSeconds","s":2.5}'
+
+shot standing '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" '{"cmd":"gameSeconds","s":3.5}' \
+  '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":1000}'
+shot hit '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" '{"cmd":"gameSeconds","s":3.2}' "$tap" \
+  '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":888}'
+nine=$(for i in 1 2 3 4 5 6 7 8 9; do echo "$tap"; done)
+shot broken '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$nine" '{"cmd":"gameSeconds","s":0.5}' \
+  '{"cmd":"assert","what":"field","name":"sliverCoinNum","equals":10}'
+shot next '{"cmd":"frames","n":2}' "$enter" "$ready" '{"cmd":"game","op":"PlacePlayer","x":32.5,"y":3.5}' \
+  '{"cmd":"frames","n":1}' '{"cmd":"tap","path":"Canvas/ControllerPanel/getBtn"}' "$ready" \
+  '{"cmd":"assert","what":"level","at":"/map","equals":"SchoolMap2"}'
+
+# The window is 1280 x 720 and the camera follows the dog at its centre, 55 px a unit.
+crop "$tmp/standing.png" 100x36+740+342 "$tmp/desk-standing.png"   # desk 26
+crop "$tmp/broken.png" 100x36+740+342 "$tmp/desk-broken.png"
+crop "$tmp/standing.png" 100x36+440+342 "$tmp/left-standing.png"   # desk 24, which nobody shot
+crop "$tmp/broken.png" 100x36+440+342 "$tmp/left-broken.png"
+[ "$(lit "$tmp/desk-standing.png")" -gt 50 ] || fail "desk 26 is not drawn ($(lit "$tmp/desk-standing.png") % lit)"
+[ "$(lit "$tmp/desk-broken.png")" -lt 10 ] || fail "desk 26 is still drawn after it broke ($(lit "$tmp/desk-broken.png") % lit)"
+d=$(differing "$tmp/left-standing.png" "$tmp/left-broken.png")
+[ "${d%.*}" -lt 50 ] || fail "desk 24 changed although nobody shot it ($d pixels differ)"
+
+# The HP bar hangs over the desk for three seconds after a hit, and not before.
+crop "$tmp/standing.png" 130x14+725+302 "$tmp/bar-standing.png"
+crop "$tmp/hit.png" 130x14+725+302 "$tmp/bar-hit.png"
+[ "$(lit "$tmp/bar-standing.png")" -lt 5 ] || fail "the HP bar shows before any hit"
+[ "$(lit "$tmp/bar-hit.png")" -gt 20 ] || fail "the HP bar does not show after a hit ($(lit "$tmp/bar-hit.png") % lit)"
+
+crop "$tmp/standing.png" 160x50+560+20 "$tmp/title1.png"
+crop "$tmp/next.png" 160x50+560+20 "$tmp/title2.png"
+[ "$(lit "$tmp/title1.png")" -gt 2 ] || fail "no classroom title is drawn"
+d=$(differing "$tmp/title1.png" "$tmp/title2.png")
+[ "${d%.*}" -gt 40 ] || fail "the title did not change in the next classroom ($d pixels differ)"
+echo "screenshot_school: ok"
