@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/BattleScreens.h"
+#include "combat/Level.h"
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
@@ -221,6 +222,9 @@ TEST_F(LevelSelectTest, TheDeathmatchMapLoadsFromTheListAndFromTheZoneChooser) {
   PressMap(MapName::ChickenZone);
   Press(panel().startBtn);
   EXPECT_EQ(LoadingScene(), "ChickenZone");
+  Frames(60 * 3);
+  ASSERT_NE(GameManager::instance->nowPlayLevel, nullptr);
+  EXPECT_EQ(GameManager::instance->nowPlayLevel->thisMapType, MapType::ChickenZone);
 
   Restart();
   Press(pm().mainMenuPanel->zoneChooseBtn);
@@ -248,6 +252,12 @@ TEST_F(LevelSelectTest, TheSchoolFromTheMenuStartsInTheFirstClassroom) {
   EXPECT_EQ(GameManager::instance->schoolMapLevel(), 0);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::LoadingPanel);
   EXPECT_EQ(LoadingScene(), "SchoolMap1");
+  Frames(60 * 3);
+  const Level* level = GameManager::instance->nowPlayLevel;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->thisMapName, MapName::SchoolMap1);
+  EXPECT_NE(level->m_player, nullptr) << "a first classroom makes the player";
+  EXPECT_EQ(pm().nowOpenPanel, PanelType::ControllerPanel);
 }
 
 }  // namespace
