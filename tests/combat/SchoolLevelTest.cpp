@@ -188,4 +188,58 @@ TEST_F(SchoolLevelTest, TheShopAndTheDoorAreInReachOfTheGetButton) {
   EXPECT_TRUE(engine::Log::Contains("未注册的面板: SchoolModeShopPanel")) << "the school shop is not built yet";
 }
 
+// Classroom after classroom through the loading screen: the door counts the
+// classroom, retitles the HUD and loads the other classroom with the same dog.
+class ClassroomProgressTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    BattleScreens::setLevelNameTitle.call = [this](const std::string& t) { title_ = t; };
+  }
+  void TearDown() override {
+    BattleScreens::setLevelNameTitle.call = nullptr;
+    ModeTest::TearDown();
+  }
+  School_Level* Running() { return dynamic_cast<School_Level*>(GameManager::instance->nowPlayLevel); }
+  void Load() { world().RunSeconds(2.8); }
+  SchoolLevelExit& Door() {
+    std::vector<SchoolLevelExit*> doors;
+    Running()->gameObject().GetComponentsInChildren<SchoolLevelExit>(doors);
+    return *doors.at(0);
+  }
+  std::string title_;
+};
+
+TEST_F(ClassroomProgressTest, TheDoorLoadsTheOtherClassroomWithTheSameDogAndCountsIt) {
+  ASSERT_EQ(GameManager::instance->schoolMapLevel(), 0);
+  GameManager::instance->InsLevel(MapName::SchoolMap1, MapType::SchoolZone);
+  Load();
+  ASSERT_NE(Running(), nullptr);
+  ASSERT_EQ(Running()->thisMapName, MapName::SchoolMap1);
+  Player* dog = Running()->m_player;
+  ASSERT_NE(dog, nullptr);
+  dog->hp = 640;  // carried over as it is
+
+  const struct {
+    MapName next;
+    int level;
+    const char* title;
+  } kSteps[] = {{MapName::SchoolMap2, 1, "教室2"}, {MapName::SchoolMap1, 2, "教室3"}};
+  for (const auto& step : kSteps) {
+    Door().Interaction();
+    EXPECT_EQ(GameManager::instance->schoolMapLevel(), step.level) << "counted before the next classroom loads";
+    EXPECT_EQ(title_, step.title);
+    Load();
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->thisMapName, step.next);
+    EXPECT_EQ(Running()->m_player, dog) << "the same dog, not a new one";
+    EXPECT_EQ(dog->hp, 640);
+    const std::optional<LevelMap> map = LevelMapLoader::Load(step.next);
+    ASSERT_TRUE(map && map->originalPointer);
+    EXPECT_FLOAT_EQ(dog->transform().position().x, map->originalPointer->position.x);
+    EXPECT_FLOAT_EQ(dog->transform().position().y, map->originalPointer->position.y);
+    EXPECT_EQ(world().sceneCount(), 2u) << "the classroom left behind is unloaded";
+  }
+}
+
 }  // namespace
