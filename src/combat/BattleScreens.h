@@ -98,4 +98,7 @@ struct BattleScreens {
 
   // ---- the game state's end of a level (GameManager.LevelClear) ----
   static inline ScreenHook<void(MapType)> gameLevelClear{"BattleScreens.gameLevelClear"};
+
+  // ---- the rogue run (RougeManager.ResetRougeData), before a new run starts ----
+  static inline ScreenHook<void()> resetRougeData{"BattleScreens.resetRougeData"};
 };

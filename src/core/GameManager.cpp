@@ -48,7 +48,10 @@ engine::Co AfterDelay(float seconds, std::function<void()> action) {
 
 engine::Co UnloadThenRelease(std::string sceneName) {
   std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::UnloadSceneAsync(sceneName);
-  co_await engine::WaitUntil{[op] { return op->isDone(); }};
+  // A plain pointer: GCC destroys a temporary with a non-trivial destructor in a
+  // co_await operand once too often, which freed the operation under the wait.
+  const engine::AsyncOperation* unload = op.get();
+  co_await engine::WaitUntil{[unload] { return unload->isDone(); }};
   engine::Resources::UnloadUnusedAssets();
 }
 

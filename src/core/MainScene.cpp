@@ -1,6 +1,11 @@
 #include "core/MainScene.h"
 
 #include "battle_ui/ControllerPanel.h"
+#include "battle_ui/CulGameOverPanel.h"
+#include "battle_ui/GameClearPanel.h"
+#include "battle_ui/GameOverPanel.h"
+#include "battle_ui/LevelHintPanel.h"
+#include "battle_ui/SmallMapPanel.h"
 #include "core/AudioManager.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/level_map/LevelSceneBuilder.h"
@@ -64,6 +69,25 @@ engine::ui::Image* MakeFade(GameObject* canvas) {
   return image;
 }
 
+// The map, the level's goal hint and the result panels.
+bool BuildBattleUi(PanelManager& panels, GameObject* canvas) {
+  panels.leveltHintPanel = LoadPanel<LevelHintPanel>(LevelHintPanel::kLayout, canvas);
+  panels.gameOverPanel = LoadPanel<GameOverPanel>(GameOverPanel::kLayout, canvas);
+  return panels.leveltHintPanel && panels.gameOverPanel && LoadPanel<SmallMapPanel>(SmallMapPanel::kLayout, canvas) &&
+         LoadPanel<GameClearPanel>(GameClearPanel::kLayout, canvas) &&
+         LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas);
+}
+
+// Later siblings draw on top: the goal hint over every panel (it shows over the
+// battle screen), then the loading screen (the hint appears while a level
+// finishes loading), the message box and the fade.
+void StackOverlays(PanelManager& panels) {
+  panels.leveltHintPanel->gameObject().SetAsLastSibling();
+  panels.loadingPanel->gameObject().SetAsLastSibling();
+  panels.mainHintPanel->gameObject().SetAsLastSibling();
+  panels.overFade->gameObject().SetAsLastSibling();
+}
+
 std::string BuildUi(PanelManager& panels) {
   GameObject* canvas = engine::ui::CreateCanvas("Canvas");
   panels.canvas = canvas;
@@ -71,6 +95,7 @@ std::string BuildUi(PanelManager& panels) {
   if (!panels.mainMenuPanel) return "the main menu layout cannot be built (see the log)";
   if (GameObject* settings = panels.mainMenuPanel->gameObject().FindChild("SettingPanel"))
     settings->AddComponent<SettingPanel>();
+  if (!BuildBattleUi(panels, canvas)) return "the battle result or map layouts cannot be built (see the log)";
   panels.loadingPanel = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
   if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
   panels.controllerPanel = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
@@ -84,6 +109,7 @@ std::string BuildUi(PanelManager& panels) {
   panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
   panels.overFade = MakeFade(canvas);
+  StackOverlays(panels);
   return {};
 }
 

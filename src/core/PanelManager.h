@@ -22,7 +22,9 @@ class ControllerPanel;
 class DarkLevelChoosePanel;
 class DogZoneChoosePanel;
 class BackPackPanel;
+class GameOverPanel;
 class ItemDataBase;
+class LevelHintPanel;
 class LoadingPanel;
 class MainHintPanel;
 class MainMenuPanel;
@@ -40,8 +42,10 @@ class PanelManager : public engine::Component {
   LoadingPanel* loadingPanel = nullptr;
   DogZoneChoosePanel* dogZoneChoosePanel = nullptr;
   DarkLevelChoosePanel* darkLevelChoosePanel = nullptr;
+  GameOverPanel* gameOverPanel = nullptr;
   std::map<PanelType, PanelBase*> panelDic;
   engine::AudioSource* thisSource = nullptr;
+  LevelHintPanel* leveltHintPanel = nullptr;
   engine::GameObject* controllerTeachHint = nullptr;
   MainHintPanel* mainHintPanel = nullptr;
   std::vector<PanelType> pausePanel = {PanelType::BackpackPanel, PanelType::GameOverPanel, PanelType::CulGameOverPanel,

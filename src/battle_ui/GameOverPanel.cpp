@@ -1,0 +1,80 @@
+#include "battle_ui/GameOverPanel.h"
+
+#include "battle_ui/LevelExit.h"
+#include "battle_ui/ResultButtons.h"
+#include "combat/BattleScreens.h"
+#include "combat/Level.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "engine/Random.h"
+#include "items/ItemDicManager.h"
+#include "menus/MainHintPanel.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+using engine::ui::Button;
+using engine::ui::Text;
+using ResultButtons::OnClick;
+using ResultButtons::Show;
+
+void GameOverPanel::Awake() {
+  engine::ui::Binder b(&gameObject(), kLayout);
+  titleText = b.Get<Text>("titleText");
+  videoBtn = b.Get<Button>("videoBtn");
+  videoBtnText = b.Get<Text>("videoBtn/Text");
+  retryBtn = b.Get<Button>("Buttons/retryBtn");
+  backToMenuBtn = b.Get<Button>("Buttons/backToMenuBtn");
+  backtoMenuBtnText = b.Get<Text>("Buttons/backToMenuBtn/Text");
+  allBtn = {retryBtn, backToMenuBtn};
+  OnClick(videoBtn, [this] {
+    GameManager::instance->OpenVideo([self = engine::Ref<GameOverPanel>(this)] {
+      if (self) self->VideoReward();
+    });
+  });
+  OnClick(retryBtn, [this] { Retry(); });
+  OnClick(backToMenuBtn, [this] { BackToMenu(); });
+}
+
+void GameOverPanel::Init() {
+  PanelBase::Init();
+  Show(videoBtn, true);
+  const std::optional<MapType> mode = LevelExit::Mode();
+  if (mode != MapType::DarkZone && mode != MapType::ChickenZone && mode != MapType::RougeZone) return;
+  Show(retryBtn, true);
+  titleText->text = "挑战结束";
+  videoBtnText->text = "立即开启";
+  backtoMenuBtnText->text = "返回主页";
+}
+
+void GameOverPanel::VideoReward() {
+  const ItemDicManager& dic = *ItemDicManager::instance;
+  ItemList items;
+  const int count = engine::Random::Range(kVideoItemsMin, kVideoItemsEnd);
+  for (int i = 0; i < count; ++i) items.push_back(dic.RandomGetSell());
+  PanelManager::instance->mainHintPanel->OpenMainHintPanel(items);
+  Show(videoBtn, false);
+}
+
+void GameOverPanel::Retry() {
+  const Level* level = LevelExit::Running();
+  if (!level) return;
+  const MapName name = level->thisMapName;
+  const MapType mode = level->thisMapType;
+  LevelExit::Save();
+  if (mode == MapType::RougeZone) BattleScreens::resetRougeData();
+  LevelExit::UnloadLevel();
+  GameManager::instance->InsLevel(name, mode);
+}
+
+void GameOverPanel::BackToMenu() {
+  const std::optional<MapType> mode = LevelExit::Mode();
+  LevelExit::ReturnRounds();
+  LevelExit::Save();
+  LevelExit::UnloadLevel();
+  LevelExit::ToMenuOrTown(mode);
+}
+
+void GameOverPanel::ChangeBtnSprite(const std::shared_ptr<const engine::Sprite>& sprite) {
+  ResultButtons::SetSprite(allBtn, sprite);
+}
