@@ -4,6 +4,7 @@
 #include "combat/Level.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -14,7 +15,7 @@ void LevelHintPanel::Awake() {
   engine::ui::Binder b(&gameObject(), kLayout);
   hintText = b.Get<engine::ui::Text>("Box/hintText");
   hintImg = b.Get<engine::ui::Image>("Box/hintImg");
-  closeBtn = b.Get<engine::ui::Button>("closeBtn");
+  closeBtn = b.Get<engine::ui::Button>("Box");
   targetHintSprite = engine::Resources::LoadSprite("UI/关卡提示/撤离目标");
   battleHintSprite = engine::Resources::LoadSprite("UI/关卡提示/对战目标");
   schoolHintSprite = engine::Resources::LoadSprite("UI/关卡提示/拆爆学校");
@@ -60,6 +61,15 @@ void LevelHintPanel::Show(const char* text, const std::shared_ptr<const engine::
   hintImg->sprite = picture;
   hintText->text = text;
   gameObject().SetActive(true);
+}
+
+void LevelHintPanel::OnEnable() { showLeft_ = kShowSeconds; }
+
+void LevelHintPanel::Update() {
+  // The level finishes loading behind the loading screen: count battle time only.
+  if (BattleScreens::LoadingPanelOpen()) return;
+  showLeft_ -= engine::Time::deltaTime();
+  if (showLeft_ <= 0) CloseHintPanel();
 }
 
 void LevelHintPanel::CloseHintPanel() { gameObject().SetActive(false); }

@@ -1,6 +1,7 @@
 #pragma once
 // The goal of a level, shown when it starts: a picture and a line of text by
-// game mode. The player closes it with a tap.
+// game mode. It stands over the middle of the battle screen, leaving the
+// controls free, until it is tapped or kShowSeconds of battle have passed.
 #include <memory>
 
 #include "core/LevelNames.h"
@@ -16,6 +17,7 @@ class Text;
 class LevelHintPanel : public engine::Component {
  public:
   static constexpr const char* kLayout = "ui/LevelHintPanel";
+  static constexpr float kShowSeconds = 3;
 
   engine::ui::Text* hintText = nullptr;
   engine::ui::Image* hintImg = nullptr;
@@ -26,6 +28,8 @@ class LevelHintPanel : public engine::Component {
   std::shared_ptr<const engine::Sprite> cultivateSingleHintSprite;
 
   void Awake() override;
+  void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
   void OpenHintPanel(MapType mapType);
@@ -34,4 +38,5 @@ class LevelHintPanel : public engine::Component {
  private:
   void Show(const char* text, const std::shared_ptr<const engine::Sprite>& picture);
   void ShowCultivateHint();
+  float showLeft_ = 0;
 };

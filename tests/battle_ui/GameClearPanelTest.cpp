@@ -237,12 +237,11 @@ TEST_F(ClearLeaveTest, JumpToRougeResetsTheRunBeforeLoadingItsFirstMap) {
   EXPECT_TRUE(LevelGone());
 }
 
-TEST_F(ClearLeaveTest, JumpToDarkSavesUnloadsAndAsksForTheLevelSelection) {
+TEST_F(ClearLeaveTest, JumpToDarkSavesUnloadsAndOpensTheLevelSelection) {
   WinAndWait(MapType::DarkZone);
-  engine::Log::ClearCaptured();
   Tap(clear().jumpToDarkModeBtn);
   EXPECT_EQ(SavedCoins(), 77);
-  EXPECT_TRUE(engine::Log::Contains("未注册的面板: DarkLevelChoosePanel"));
+  EXPECT_EQ(panels().nowOpenPanel, PanelType::DarkLevelChoosePanel);
   Frames(3);
   EXPECT_TRUE(LevelGone());
 }
