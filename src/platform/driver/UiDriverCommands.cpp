@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "audio/HeadlessAudio.h"
 #include "driver/ScriptDriver.h"
@@ -19,9 +20,35 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A child by its place ("#0" is the first), or by its name.
+GameObject* Step(GameObject* node, std::string_view segment) {
+  if (segment.size() < 2 || segment[0] != '#') return node->FindChild(segment);
+  size_t index = 0;
+  for (char c : segment.substr(1)) {
+    if (c < '0' || c > '9') return nullptr;
+    index = index * 10 + static_cast<size_t>(c - '0');
+  }
+  return node->GetChild(index);
+}
+
+// The object at path. A segment "#N" stands for the N-th child (from 0), for
+// lists whose entries are named after what they show: "Content/#0".
+GameObject* FindWidget(std::string_view path) {
+  const size_t place = path.find("/#");
+  if (place == std::string_view::npos) return GameObject::FindGlobal(path, true);
+  GameObject* node = GameObject::FindGlobal(path.substr(0, place), true);
+  std::string_view rest = path.substr(place + 1);
+  while (node && !rest.empty()) {
+    const size_t slash = rest.find('/');
+    node = Step(node, rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  }
+  return node;
+}
+
 GameObject* Widget(const Json& a, std::string& e) {
   const std::string path = a.value("path", "");
-  GameObject* g = GameObject::FindGlobal(path, true);
+  GameObject* g = FindWidget(path);
   if (!g) e = "no object at \"" + path + "\"";
   return g;
 }
@@ -81,7 +108,7 @@ void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* aud
     return true;
   });
   driver.RegisterQuery("visible", [](const Json& a, Json& v, std::string&) {
-    GameObject* g = GameObject::FindGlobal(a.value("path", ""), true);
+    GameObject* g = FindWidget(a.value("path", ""));
     v = g != nullptr && g->activeInHierarchy();
     return true;
   });
