@@ -349,22 +349,31 @@ void BackPackPanel::InitNowUseEqui() {
 
 // ---- lists ----
 
+void BackPackPanel::FillEntry(PropItem& entry, std::shared_ptr<ItemDataBase> data, ItemPlace place) {
+  entry.gameObject().name = "Item" + std::to_string(data->itemIndex);  // a name a script can point at
+  entry.InitItem(std::move(data), place, false);
+}
+
 PropItem* BackPackPanel::MakeEntry(GameObject* container, std::shared_ptr<ItemDataBase> data, ItemPlace place) {
   if (!container) return nullptr;
   GameObject* made = engine::Resources::Instantiate(PropItem::kTemplate, container);
   PropItem* entry = made ? made->GetComponent<PropItem>() : nullptr;
-  if (entry) {
-    made->name = "Item" + std::to_string(data->itemIndex);  // a name a script can point at
-    entry->InitItem(std::move(data), place, false);
-  }
+  if (entry) FillEntry(*entry, std::move(data), place);
   else engine::Log::Error(std::string("the template ") + PropItem::kTemplate + " builds no list entry");
   return entry;
 }
 
+// One entry per record, in order. The entry widgets already there are filled
+// afresh rather than destroyed and made again: an opening costs little when
+// the lists have not changed much.
 void BackPackPanel::RebuildList(GameObject* container, const ItemList& items, ItemPlace place) {
   if (!container) return;
-  for (size_t i = container->childCount(); i-- > 0;) engine::DestroyImmediate(container->GetChild(i));
-  for (const auto& item : items) MakeEntry(container, item, place);
+  for (size_t i = container->childCount(); i-- > items.size();) engine::DestroyImmediate(container->GetChild(i));
+  for (size_t i = 0; i < items.size(); ++i) {
+    PropItem* reused = i < container->childCount() ? container->GetChild(i)->GetComponent<PropItem>() : nullptr;
+    if (reused) FillEntry(*reused, items[i], place);
+    else MakeEntry(container, items[i], place);
+  }
 }
 
 bool BackPackPanel::RemoveEntry(ItemList& list, PropItem* remove) {

@@ -137,6 +137,7 @@ class BackPackPanel : public PanelBase {
   void ReturnBtn();
   void SetBackgroundAlpha(float alpha);
   void RebuildList(engine::GameObject* container, const ItemList& items, ItemPlace place);
+  void FillEntry(PropItem& entry, std::shared_ptr<ItemDataBase> data, ItemPlace place);
   PropItem* MakeEntry(engine::GameObject* container, std::shared_ptr<ItemDataBase> data, ItemPlace place);
   bool RemoveEntry(ItemList& list, PropItem* remove);
 

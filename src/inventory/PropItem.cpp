@@ -56,6 +56,8 @@ void PropItem::InitItem(std::shared_ptr<ItemDataBase> dataBase, ItemPlace place,
   if (m_name) m_name->gameObject().SetActive(!(gm && gm->hideWeaponTextSwtich));
   if (!thisData || thisData->itemIndex == -1) {
     engine::Log::Error("生成方法错误");
+    if (m_name) m_name->text.clear();  // a reused entry shows nothing of its last item
+    if (m_Img) m_Img->sprite = nullptr;
     return;
   }
   const ItemDicManager& dic = *ItemDicManager::instance;
