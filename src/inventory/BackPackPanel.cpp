@@ -128,12 +128,19 @@ void BackPackPanel::Awake() {
     return TryToGetPropItem(std::move(item));
   };
   BattleScreens::backpackHideItemNames.call = [this](bool on) { HideItemNameText(on); };
+  // The battle screen reloads only the guns changed here since it last loaded them.
+  BattleScreens::weaponChangeMarks.call = [this] {
+    return BattleScreens::WeaponChangeMarks{mainHasChange, supHasChange, handgunHasChange};
+  };
+  BattleScreens::resetWeaponChangeMark.call = [this](bool setTrue) { ResetWeaponChangeMark(setTrue); };
 }
 
 void BackPackPanel::OnDestroy() {
   BattleScreens::openLootBackpack.call = nullptr;
   BattleScreens::tryToGetPropItem.call = nullptr;
   BattleScreens::backpackHideItemNames.call = nullptr;
+  BattleScreens::weaponChangeMarks.call = nullptr;
+  BattleScreens::resetWeaponChangeMark.call = nullptr;
 }
 
 // The loot list belongs to a container of the level; it is only held while it shows.
