@@ -18,6 +18,18 @@ using engine::ui::Text;
 using ResultButtons::OnClick;
 using ResultButtons::Show;
 
+GameOverPanel::GameOverPanel() {
+  thisType = PanelType::GameOverPanel;
+  hookOwner_ = this;
+  BattleScreens::reviveMutekiTime.call = [this] { return reviveMutekiTime; };
+}
+
+GameOverPanel::~GameOverPanel() {
+  if (hookOwner_ != this) return;
+  hookOwner_ = nullptr;
+  BattleScreens::reviveMutekiTime.call = nullptr;
+}
+
 void GameOverPanel::Awake() {
   engine::ui::Binder b(&gameObject(), kLayout);
   titleText = b.Get<Text>("titleText");

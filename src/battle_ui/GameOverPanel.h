@@ -29,7 +29,9 @@ class GameOverPanel : public PanelBase {
   float reviveMutekiTime = 3;
   std::vector<engine::ui::Button*> allBtn;
 
-  GameOverPanel() { thisType = PanelType::GameOverPanel; }
+  // The death hint reads reviveMutekiTime before this panel is first shown.
+  GameOverPanel();
+  ~GameOverPanel() override;
   void Awake() override;
   void Init() override;
   void ChangeBtnSprite(const std::shared_ptr<const engine::Sprite>& sprite);
@@ -38,4 +40,5 @@ class GameOverPanel : public PanelBase {
   void VideoReward();
   void Retry();
   void BackToMenu();
+  static inline GameOverPanel* hookOwner_ = nullptr;
 };

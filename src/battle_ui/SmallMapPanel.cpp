@@ -4,6 +4,7 @@
 #include "combat/Player.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "render/Camera.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -11,11 +12,19 @@
 void SmallMapPanel::Awake() {
   engine::ui::Binder b(&gameObject(), kLayout);
   mapBtn = b.Get<engine::ui::Button>("mapBtn");
-  engine::GameObject* cam = engine::GameObject::Create("MapCamera", &gameObject());
+  // A world object of the main scene, not a child of the canvas, whose layout
+  // would move it; it is active only while the map shows.
+  engine::GameObject* cam = engine::GameObject::Create("SmallMapCamera");
+  cam->SetActive(false);
   mapCamera_ = cam->AddComponent<engine::Camera>();
   mapCamera_->orthographicSize = kMapViewSize;
   mapCameraT = &cam->transform();
+  mapCameraObj_ = cam;
   if (mapBtn) mapBtn->onClick.AddListener([] { PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true); });
+}
+
+void SmallMapPanel::OnDestroy() {
+  if (engine::GameObject* cam = mapCameraObj_.Get()) engine::Destroy(cam);
 }
 
 void SmallMapPanel::Init() {
@@ -28,6 +37,7 @@ void SmallMapPanel::Init() {
     battleCamera_ = drawing;
     drawing->SetEnabled(false);
   }
+  mapCameraObj_->SetActive(true);
   const Level* level = Level::Current();
   if (level && level->m_player) {
     const engine::Vector3 at = level->m_player->transform().position();
@@ -37,6 +47,7 @@ void SmallMapPanel::Init() {
 
 void SmallMapPanel::OnDisable() {
   onDrag = false;
+  if (engine::GameObject* cam = mapCameraObj_.Get()) cam->SetActive(false);
   if (engine::Camera* battle = battleCamera_.Get()) battle->SetEnabled(true);
   battleCamera_ = nullptr;
 }

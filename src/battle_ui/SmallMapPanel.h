@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 namespace ui {
 class Button;
@@ -33,6 +34,7 @@ class SmallMapPanel : public PanelBase,
   SmallMapPanel() { thisType = PanelType::SmallMapPanel; }
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Init() override;
 
   void OnPointerDown(const engine::ui::PointerEventData& e) override;
@@ -44,5 +46,6 @@ class SmallMapPanel : public PanelBase,
   // The camera that drew the battle; it draws again when the map closes.
   engine::Ref<engine::Camera> battleCamera_;
   engine::Camera* mapCamera_ = nullptr;
+  engine::Ref<engine::GameObject> mapCameraObj_;
   int dragPointer_ = -1;
 };
