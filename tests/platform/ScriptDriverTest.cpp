@@ -116,6 +116,18 @@ TEST_F(ScriptDriverValueTest, AtPicksAPartOrSaysWhatIsThere) {
   }
 }
 
+TEST_F(ScriptDriverValueTest, CountGivesTheNumberOfEntries) {
+  EXPECT_EQ(RunScript(R"({"cmd":"assert","what":"thing","at":"/items","count":true,"equals":2})"
+                      "\n"
+                      R"({"cmd":"assert","what":"thing","count":true,"equals":2})"
+                      "\n"
+                      R"({"cmd":"assert","what":"thing","at":"/HP","count":false,"equals":900})"
+                      "\n"),
+            0);
+  EXPECT_EQ(RunScript(R"({"cmd":"read","what":"thing","at":"/HP","count":true})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: only a list or an object can be counted: 900");
+}
+
 TEST_F(ScriptDriverValueTest, AnAssertComparesWithAValueRememberedEarlier) {
   const std::string remember = R"({"cmd":"remember","as":"loot","what":"thing","at":"/items"})"
                                "\n";

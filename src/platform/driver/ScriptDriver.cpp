@@ -53,6 +53,14 @@ bool SelectAt(const Json& line, Json& value, std::string& error) {
   return true;
 }
 
+// With "count": true, the number of entries of the (selected) list or object.
+bool CountIf(const Json& line, Json& value, std::string& error) {
+  if (!line.value("count", false)) return true;
+  if (!value.is_array() && !value.is_object()) return error = "only a list or an object can be counted: " + value.dump(), false;
+  value = value.size();
+  return true;
+}
+
 }  // namespace
 
 std::string CheckExpectation(const Json& actual, const Json& line) {
@@ -169,7 +177,7 @@ bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
     error = "nothing to read called \"" + what + "\"";
     return false;
   }
-  return it->second(line, value, error) && SelectAt(line, value, error);
+  return it->second(line, value, error) && SelectAt(line, value, error) && CountIf(line, value, error);
 }
 
 bool ScriptDriver::Remember(const Json& line, Json& result, std::string& error) {
