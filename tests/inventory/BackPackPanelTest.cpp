@@ -6,6 +6,7 @@
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "host/HeadlessHostBridge.h"
 #include "inventory/InventoryTest.h"
 #include "items/ItemDicManager.h"
 #include "ui/Button.h"
@@ -237,6 +238,43 @@ TEST_F(BackPackPanelTest, HidingItemNamesHidesTheSlotTextsAndNewEntriesNames) {
   EXPECT_TRUE(panel().knifeText->gameObject().activeSelf());
   Open(BP_PanelType::背包和仓库);
   EXPECT_TRUE(EntryOf(carried)->m_name->gameObject().activeSelf());
+}
+
+TEST_F(BackPackPanelTest, TheCoinAdvertAddsTenThousandOnlyWhenGranted) {
+  engine::HeadlessHostBridge host;
+  engine::HostBridge::SetCurrent(&host);
+  gm().coinNum = 5;
+  Open(BP_PanelType::背包和仓库);
+  host.QueueAdvertAnswer(false);
+  panel().addCoinBtn->Click();
+  EXPECT_EQ(gm().coinNum, 5);
+  host.QueueAdvertAnswer(true);
+  panel().addCoinBtn->Click();
+  EXPECT_EQ(gm().coinNum, 10005);
+  EXPECT_EQ(panel().coinText->text, "10005");
+  engine::HostBridge::SetCurrent(nullptr);
+}
+
+TEST_F(BackPackPanelTest, OpeningThePanelByItsTypeAloneOpensTheWarehouse) {
+  PanelManager::instance->OpenPanel(PanelType::BackpackPanel, false);
+  EXPECT_TRUE(engine::Log::Contains("路径错误，打开仓库"));
+  EXPECT_EQ(panel().nowOpenType, BP_PanelType::背包和仓库);
+  EXPECT_EQ(panel().titleText->text, "仓库");
+}
+
+TEST_F(BackPackPanelTest, AnEmptyRecordInAListIsReportedShownAsNothingAndOpensNoDetails) {
+  const auto food = AddToBackpack(1401);
+  Open(BP_PanelType::仅背包);
+  PropItem* reused = EntryOf(food);
+  gm().backpackItems[0] = std::make_shared<GunItemData>();  // a save no game writes
+  engine::Log::ClearCaptured();
+  panel().Init(BP_PanelType::仅背包);
+  EXPECT_TRUE(engine::Log::Contains("生成方法错误"));
+  EXPECT_EQ(reused->thisData->itemIndex, -1);  // the same widget, filled afresh
+  EXPECT_EQ(reused->m_name->text, "");
+  EXPECT_EQ(reused->m_Img->sprite, nullptr);
+  details().OpenShowPanel(reused, PanelType::BackpackPanel);
+  EXPECT_FALSE(details().gameObject().activeSelf());
 }
 
 }  // namespace
