@@ -68,6 +68,11 @@ void LevelHintPanel::OnEnable() { showLeft_ = kShowSeconds; }
 void LevelHintPanel::Update() {
   // The level finishes loading behind the loading screen: count battle time only.
   if (BattleScreens::LoadingPanelOpen()) return;
+  // It belongs to the battle screen: a result panel or the map does not show it.
+  if (!BattleScreens::BattlePanelOpen()) {
+    CloseHintPanel();
+    return;
+  }
   showLeft_ -= engine::Time::deltaTime();
   if (showLeft_ <= 0) CloseHintPanel();
 }

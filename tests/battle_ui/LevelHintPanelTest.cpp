@@ -100,4 +100,12 @@ TEST_F(LevelHintPanelTest, ItGoesAfterThreeSecondsOfBattleOrATap) {
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(LevelHintPanelTest, ItDoesNotStayOverAPanelThatReplacesTheBattle) {
+  BootIntoLevel();
+  ASSERT_TRUE(Shown());
+  Open(PanelType::GameOverPanel);
+  Frames(1);
+  EXPECT_FALSE(Shown());
+}
+
 }  // namespace
