@@ -5,6 +5,7 @@
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/CutdownVedioBtn.h"
 #include "battle_ui/HudTest.h"
+#include "combat/Chicken_Level.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "items/ArmorItemData.h"
@@ -127,17 +128,36 @@ TEST_F(CtrlHintPanelTest, DyingOffersARevivePaidForByAnAdvert) {
   EXPECT_FALSE(player().muteki);
 }
 
-TEST_F(CtrlHintPanelTest, TheKillRaceReviveIsInvincibleOnlyInTheKillRace) {
-  for (MapType mode : {MapType::ChickenZone, MapType::SchoolZone}) {
-    StartLevel(mode);
-    hint().OpenPanel(CtrlHintType::DeathForChicken);
-    host.QueueAdvertAnswer(true);
-    hint().confrimBtn->Click();
-    EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
-    EXPECT_EQ(player().muteki, mode == MapType::ChickenZone) << MapTypeName(mode);
-    engine::Destroy(&level_->gameObject());
-    Frames(1);
-  }
+TEST_F(CtrlHintPanelTest, LosingTheKillRaceOffersAReviveThatClearsTheEnemyScore) {
+  Chicken_Level* race = StartLevel<Chicken_Level>(MapType::ChickenZone);
+  race->playerScore = 4;
+  race->enemyScore = race->fullScore - 1;
+  Die();  // the enemies' winning point
+  ASSERT_TRUE(HintShown());
+  EXPECT_EQ(hint().thisType, CtrlHintType::DeathForChicken);
+  EXPECT_EQ(hud().chickenEnemyScore->text, std::to_string(race->fullScore));
+  RunSeconds(3);  // the battle stands still: the respawn's 2 s of invincibility wait
+  host.QueueAdvertAnswer(true);
+  hint().confrimBtn->Click();
+  EXPECT_EQ(race->enemyScore, 0);
+  EXPECT_EQ(race->playerScore, 4);
+  EXPECT_EQ(hud().chickenEnemyScore->text, "0");
+  EXPECT_EQ(hud().chickenPlayerScore->text, "4");
+  EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
+  EXPECT_FLOAT_EQ(hud().mutekiTime, 2 + 3);  // and the revive's add to them
+  RunSeconds(4.8);
+  EXPECT_TRUE(player().muteki);
+  RunSeconds(0.4);
+  EXPECT_FALSE(player().muteki);
+}
+
+TEST_F(CtrlHintPanelTest, TheKillRaceReviveElsewhereOnlyRevives) {
+  StartLevel(MapType::SchoolZone);
+  hint().OpenPanel(CtrlHintType::DeathForChicken);
+  host.QueueAdvertAnswer(true);
+  hint().confrimBtn->Click();
+  EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
+  EXPECT_FALSE(player().muteki);
 }
 
 TEST_F(CtrlHintPanelTest, TheCallMechButtonGivesTheMechForAnAdvert) {

@@ -28,8 +28,8 @@ void HudTest::TearDown() {
   engine::Time::SetTimeScale(1);
 }
 
-void HudTest::OpenOn(Dark_Level& levelRef, MapType type) {
-  Dark_Level* level = &levelRef;
+void HudTest::OpenOn(Level& levelRef, MapType type) {
+  Level* level = &levelRef;
   engine::GameObject* root = &level->gameObject();
   level->thisMapType = type;
   level->enemyPointsParent = Points(root, "EnemyPoints", 0);

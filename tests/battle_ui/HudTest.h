@@ -16,7 +16,7 @@ class HudTest : public MainSceneTest {
   void SetUp() override;
   // What a fixture adds to the main scene before its first frame.
   virtual void BeforeFirstFrame() {}
-  void OpenOn(Dark_Level& level, MapType type);
+  void OpenOn(Level& level, MapType type);
   void TearDown() override;
 
   // Builds a level of that mode, makes its player and opens the HUD.
@@ -40,6 +40,6 @@ class HudTest : public MainSceneTest {
   GameManager& gm() const { return *GameManager::instance; }
 
   engine::HeadlessHostBridge host;
-  Dark_Level* level_ = nullptr;
+  Level* level_ = nullptr;
 };
 
