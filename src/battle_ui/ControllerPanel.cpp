@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainHintPanel.h"
@@ -283,15 +284,14 @@ void ControllerPanel::Init() {
 }
 
 void ControllerPanel::ReloadChangedWeapons() {
-  // Without a backpack screen nothing can have changed there, but a match
-  // still starts with every gun loaded.
-  const auto marks = BattleScreens::weaponChangeMarks.Or({true, true, true});
+  BackPackPanel* backpack = PanelManager::instance->backPackPanel;
+  if (!backpack) return;
   Player& p = *currentPlayer;
   const GameManager& gm = *GameManager::instance;
-  if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
-  if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
-  if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
-  BattleScreens::resetWeaponChangeMark(false);
+  if (backpack->mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
+  if (backpack->supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
+  if (backpack->handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
+  backpack->ResetWeaponChangeMark(false);
 }
 
 // ---- every frame ----

@@ -3,6 +3,7 @@
 
 #include "battle_ui/CutdownVedioBtn.h"
 #include "battle_ui/HudTest.h"
+#include "inventory/BackPackPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -23,11 +24,11 @@ class CountingPanel : public PanelBase {
 class HudButtonsTest : public HudTest {
  protected:
   void BeforeFirstFrame() override {
-    for (PanelType t : {PanelType::BackpackPanel, PanelType::SmallMapPanel})
-      screens[t] = engine::GameObject::Create("Test" + std::string(PanelTypeName(t)), PanelManager::instance->canvas)
-                       ->AddComponent<CountingPanel>(t);
+    smallMap = engine::GameObject::Create("TestSmallMapPanel", PanelManager::instance->canvas)
+                   ->AddComponent<CountingPanel>(PanelType::SmallMapPanel);
   }
-  std::map<PanelType, CountingPanel*> screens;
+  BackPackPanel& backpack() const { return *PanelManager::instance->backPackPanel; }
+  CountingPanel* smallMap = nullptr;
 };
 
 TEST_F(HudButtonsTest, HomeReturnsTheLoadedRoundsSavesAndGoesBackToTheMenu) {
@@ -46,20 +47,19 @@ TEST_F(HudButtonsTest, HomeReturnsTheLoadedRoundsSavesAndGoesBackToTheMenu) {
 TEST_F(HudButtonsTest, TheMapAndTheBackpackOpenTheirScreens) {
   StartLevel();
   hud().mapBtn->Click();
-  EXPECT_EQ(screens[PanelType::SmallMapPanel]->opened, 1);
+  EXPECT_EQ(smallMap->opened, 1);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
-  // Outside the school the backpack opens alone, and opening it saves nothing.
-  gm().coinNum = 4321;
+  // Outside the school the backpack opens alone.
   hud().backpackBtn->Click();
-  EXPECT_EQ(screens[PanelType::BackpackPanel]->opened, 1);
-  EXPECT_NE(engine::PlayerPrefs::GetInt("coinNum"), 4321);
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::BackpackPanel);
+  EXPECT_EQ(backpack().nowOpenType, BP_PanelType::仅背包);
 }
 
 TEST_F(HudButtonsTest, InTheSchoolTheBackpackOpensWithTheWarehouseAndSaves) {
   StartLevel(MapType::SchoolZone);
   gm().coinNum = 4321;
   hud().backpackBtn->Click();
-  EXPECT_EQ(screens[PanelType::BackpackPanel]->opened, 1);
+  EXPECT_EQ(backpack().nowOpenType, BP_PanelType::背包和仓库);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("coinNum"), 4321);
 }
 

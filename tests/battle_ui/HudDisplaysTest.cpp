@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainHintPanel.h"
@@ -24,11 +25,6 @@ bool Shown(const engine::GameObject* g) { return g && g->activeInHierarchy(); }
 
 class HudDisplaysTest : public HudTest {
  protected:
-  void TearDown() override {
-    BattleScreens::weaponChangeMarks.call = nullptr;
-    BattleScreens::resetWeaponChangeMark.call = nullptr;
-    HudTest::TearDown();
-  }
   // Grants the next advert and clicks the button.
   void WatchFor(engine::ui::Button* button) {
     host.QueueAdvertAnswer(true);
@@ -96,36 +92,33 @@ TEST_F(HudDisplaysTest, EquippedSlotsShowTheGunAndMagazineOverStock) {
 }
 
 TEST_F(HudDisplaysTest, OpeningAfterABackpackChangeReloadsThoseSlotsSilently) {
-  BattleScreens::WeaponChangeMarks marks{true, false, false};
-  int resets = 0;
-  BattleScreens::weaponChangeMarks.call = [&] { return marks; };
-  BattleScreens::resetWeaponChangeMark.call = [&](bool on) {
-    EXPECT_FALSE(on);
-    marks = {};
-    ++resets;
-  };
   StartLevel();
-  EXPECT_EQ(resets, 1);
+  BackPackPanel& backpack = *PanelManager::instance->backPackPanel;
+  EXPECT_FALSE(backpack.mainHasChange || backpack.supHasChange || backpack.handgunHasChange);  // taken
   // A new main weapon with no stock at all: loaded with nothing, and no hint.
   gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(102);  // 5.56, 30 a magazine
   gm().SMGBulletNum = 0;
   player().mainWeaponBulletNum = 0;
   player().supWeaponBulletNum = 4;
-  marks = {true, false, false};
+  backpack.mainHasChange = true;
   PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
-  EXPECT_EQ(player().hintText->text, "");
+  EXPECT_FALSE(player().hintText->gameObject().activeSelf());
   EXPECT_EQ(hud().mainWeaponBulletText->text, "0/0");
+  EXPECT_FALSE(backpack.mainHasChange);
   // With stock it fills the magazine; the unmarked slot is left as it was.
   gm().SMGBulletNum = 50;
-  marks = {true, false, false};
+  backpack.mainHasChange = true;
   hud().Init();
   EXPECT_EQ(player().mainWeaponBulletNum, 30);
   EXPECT_EQ(gm().SMGBulletNum, 20);
   EXPECT_EQ(hud().mainWeaponBulletText->text, "30/20");
   EXPECT_EQ(player().supWeaponBulletNum, 4);
-  EXPECT_EQ(resets, 3);
+  // Unmarked, nothing is reloaded.
+  player().mainWeaponBulletNum = 3;
+  hud().Init();
+  EXPECT_EQ(player().mainWeaponBulletNum, 3);
 }
 
 TEST_F(HudDisplaysTest, TheReloadButtonReloadsTheHeldSlotAndNotTheKnife) {

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 
@@ -41,6 +42,8 @@ void HudTest::OpenOn(Level& levelRef, MapType type) {
   level_ = level;
   Frames(1);
   level->InitLevel();
+  // As the loading screen does: the match starts with every gun loaded.
+  PanelManager::instance->backPackPanel->ResetWeaponChangeMark(true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, false);
   Frames(1);
 }
