@@ -1,6 +1,7 @@
 #include "battle_ui/CtrlHintPanel.h"
 
 #include "battle_ui/ControllerPanel.h"
+#include "battle_ui/GameOverPanel.h"
 #include "combat/BattleScreens.h"
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
@@ -134,7 +135,8 @@ void CtrlHintPanel::ReviveWithArmor() {
 }
 
 void CtrlHintPanel::ReviveMuteki() {
-  if (controllerPanel) controllerPanel->MutekiOn(BattleScreens::reviveMutekiTime.Or(0), false);
+  const GameOverPanel* lost = PanelManager::instance ? PanelManager::instance->gameOverPanel : nullptr;
+  if (controllerPanel && lost) controllerPanel->MutekiOn(lost->reviveMutekiTime, false);
 }
 
 void CtrlHintPanel::CallMechReward() {

@@ -78,10 +78,6 @@ struct BattleScreens {
   // GameManager.HideItemNameText: the backpack's equipment texts and the item details' title.
   static inline ScreenHook<void(bool)> backpackHideItemNames{"BattleScreens.backpackHideItemNames"};
 
-  // ---- the match-lost panel ----
-  // GameOverPanel.reviveMutekiTime: seconds of invincibility after a revive from the death hint.
-  static inline ScreenHook<float()> reviveMutekiTime{"BattleScreens.reviveMutekiTime"};
-
   // ---- the level selection ----
   static inline ScreenHook<DarkLevelDiff()> nowChooseDiff{"BattleScreens.nowChooseDiff"};
 

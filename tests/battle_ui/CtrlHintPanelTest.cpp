@@ -4,6 +4,7 @@
 
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/CutdownVedioBtn.h"
+#include "battle_ui/GameOverPanel.h"
 #include "battle_ui/HudTest.h"
 #include "combat/Chicken_Level.h"
 #include "engine/Log.h"
@@ -17,29 +18,11 @@
 
 namespace {
 
-// Stands in for the match-lost panel, which the death offer opens when declined.
-class LostPanel : public PanelBase {
- public:
-  LostPanel() { thisType = PanelType::GameOverPanel; }
-  void Init() override {
-    PanelBase::Init();
-    ++opened;
-  }
-  int opened = 0;
-};
-
 class CtrlHintPanelTest : public HudTest {
  protected:
-  void BeforeFirstFrame() override {
-    lost = engine::GameObject::Create("TestGameOverPanel", PanelManager::instance->canvas)->AddComponent<LostPanel>();
-  }
   void SetUp() override {
     HudTest::SetUp();
-    BattleScreens::reviveMutekiTime.call = [] { return 3.0f; };
-  }
-  void TearDown() override {
-    BattleScreens::reviveMutekiTime.call = nullptr;
-    HudTest::TearDown();
+    PanelManager::instance->gameOverPanel->reviveMutekiTime = 3;
   }
   CtrlHintPanel& hint() const { return *hud().ctrlHintPanel; }
   bool HintShown() const { return hint().gameObject().activeInHierarchy(); }
@@ -47,7 +30,6 @@ class CtrlHintPanelTest : public HudTest {
     player().muteki = false;
     player().Hurt(1000000, CharacterType::Enemy);
   }
-  LostPanel* lost = nullptr;
 };
 
 struct OfferTexts {
@@ -90,7 +72,6 @@ TEST_F(CtrlHintPanelTest, DecliningTheDeathOfferLosesTheMatchDecliningTheMechRes
   hint().closeBtn->Click();
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(lost->opened, 0);
   EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::ControllerPanel);
   for (CtrlHintType death : {CtrlHintType::Death, CtrlHintType::DeathForChicken}) {
     PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
@@ -98,7 +79,6 @@ TEST_F(CtrlHintPanelTest, DecliningTheDeathOfferLosesTheMatchDecliningTheMechRes
     hint().closeBtn->Click();
     EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::GameOverPanel);
   }
-  EXPECT_EQ(lost->opened, 2);
 }
 
 TEST_F(CtrlHintPanelTest, DyingOffersARevivePaidForByAnAdvert) {
