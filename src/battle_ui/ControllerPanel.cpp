@@ -15,7 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainHintPanel.h"
@@ -284,14 +283,13 @@ void ControllerPanel::Init() {
 }
 
 void ControllerPanel::ReloadChangedWeapons() {
-  BackPackPanel* backpack = PanelManager::instance->backPackPanel;
-  if (!backpack) return;
+  const BattleScreens::WeaponChangeMarks marks = BattleScreens::weaponChangeMarks.Or({});
   Player& p = *currentPlayer;
   const GameManager& gm = *GameManager::instance;
-  if (backpack->mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
-  if (backpack->supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
-  if (backpack->handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
-  backpack->ResetWeaponChangeMark(false);
+  if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
+  if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
+  if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
+  BattleScreens::resetWeaponChangeMark(false);
 }
 
 // ---- every frame ----

@@ -78,6 +78,17 @@ struct BattleScreens {
   // GameManager.HideItemNameText: the backpack's equipment texts and the item details' title.
   static inline ScreenHook<void(bool)> backpackHideItemNames{"BattleScreens.backpackHideItemNames"};
 
+  // The backpack's weapon-change marks (BackPackPanel.mainHasChange, supHasChange,
+  // handgunHasChange): the gun slots changed since the HUD last loaded them.
+  struct WeaponChangeMarks {
+    bool mainHasChange = false;
+    bool supHasChange = false;
+    bool handgunHasChange = false;
+  };
+  static inline ScreenHook<WeaponChangeMarks()> weaponChangeMarks{"BattleScreens.weaponChangeMarks"};
+  // BackPackPanel.ResetWeaponChangeMark: sets (true) or clears all three marks.
+  static inline ScreenHook<void(bool)> resetWeaponChangeMark{"BattleScreens.resetWeaponChangeMark"};
+
   // ---- the level selection ----
   static inline ScreenHook<DarkLevelDiff()> nowChooseDiff{"BattleScreens.nowChooseDiff"};
 
