@@ -1,7 +1,6 @@
 #include "battle_ui/CtrlHintPanel.h"
 
 #include "battle_ui/ControllerPanel.h"
-#include "battle_ui/GameOverPanel.h"
 #include "combat/BattleScreens.h"
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
@@ -135,8 +134,7 @@ void CtrlHintPanel::ReviveWithArmor() {
 }
 
 void CtrlHintPanel::ReviveMuteki() {
-  const GameOverPanel* lost = PanelManager::instance ? PanelManager::instance->gameOverPanel : nullptr;
-  if (controllerPanel && lost) controllerPanel->MutekiOn(lost->reviveMutekiTime, false);
+  if (controllerPanel) controllerPanel->MutekiOn(BattleScreens::reviveMutekiTime.Or(0), false);
 }
 
 void CtrlHintPanel::CallMechReward() {

@@ -89,6 +89,10 @@ struct BattleScreens {
   // BackPackPanel.ResetWeaponChangeMark: sets (true) or clears all three marks.
   static inline ScreenHook<void(bool)> resetWeaponChangeMark{"BattleScreens.resetWeaponChangeMark"};
 
+  // ---- the match-lost panel ----
+  // GameOverPanel.reviveMutekiTime: seconds of invincibility after a revive from the death hint.
+  static inline ScreenHook<float()> reviveMutekiTime{"BattleScreens.reviveMutekiTime"};
+
   // ---- the level selection ----
   static inline ScreenHook<DarkLevelDiff()> nowChooseDiff{"BattleScreens.nowChooseDiff"};
 
