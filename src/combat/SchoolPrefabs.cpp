@@ -1,6 +1,7 @@
-// The parts of a classroom's objects: a destructible school object shows its
-// picture ("学校/" + its kind) and an HP bar over it; the shop counter and the
-// exit door are things in reach of the "get" button.
+// The parts of a classroom's objects: the floor and the walls are drawn; a
+// destructible school object shows its picture ("学校/" + its kind) and an HP
+// bar over it; the shop counter and the exit door are things in reach of the
+// "get" button.
 #include <string>
 
 #include "combat/CombatLayers.h"
@@ -24,6 +25,10 @@ constexpr const char* kShopAction = "商店";        // the "get" button's capti
 constexpr const char* kExitAction = "下一间教室";  // ... at the exit door
 constexpr const char* kShopPicture = "学校/商店";
 constexpr const char* kExitPicture = "学校/出口";
+constexpr const char* kFloorPicture = "学校/教室地板";
+constexpr const char* kWallPicture = "学校/墙壁";
+constexpr int kFloorOrder = 0;  // under everything else in the room
+constexpr int kWallOrder = 1;
 constexpr float kBarGap = 0.3f;  // the HP bar hangs this far over the object's top edge
 
 void BindSchoolObject(engine::GameObject* g, const MapSchoolObject& o) {
@@ -57,7 +62,10 @@ bool BindGroup(engine::GameObject* root, std::string_view group, const std::vect
 }  // namespace
 
 bool BindClassroom(engine::GameObject* root, const LevelMap& map) {
-  return BindGroup(root, level_scene::kSchoolObjects, map.schoolObjects, BindSchoolObject) &&
+  AddSprite(Child("Floor", root, {map.size.x / 2, map.size.y / 2, 0}), kFloorPicture, map.size, kFloorOrder);
+  return BindGroup(root, level_scene::kWalls, map.walls,
+                   [](engine::GameObject* g, const MapWall& w) { AddSprite(g, kWallPicture, w.rect.size, kWallOrder); }) &&
+         BindGroup(root, level_scene::kSchoolObjects, map.schoolObjects, BindSchoolObject) &&
          BindGroup(root, level_scene::kSchoolShops, map.schoolShops,
                    [](engine::GameObject* g, const MapArea& a) { BindArea<SchoolShop>(g, a, kShopPicture, kShopAction); }) &&
          BindGroup(root, level_scene::kSchoolExits, map.schoolExits, [](engine::GameObject* g, const MapArea& a) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A school classroom in a real window under a virtual X server: its school
-# objects are drawn, a desk shot to pieces is gone from the picture while its
-# neighbour stays, a hit shows the desk's HP bar, and the door leads to a
-# classroom titled "教室2" instead of "教室1". Skipped (77) without Xvfb or ImageMagick.
+# A school classroom in a real window under a virtual X server: its floor and
+# school objects are drawn, a desk shot to pieces is gone from the picture
+# (the floor shows there) while its neighbour stays, a hit shows the desk's HP
+# bar, and the door leads to a classroom titled "教室2" instead of "教室1".
+# Skipped (77) without Xvfb or ImageMagick.
 set -u
 game="$1"
 for tool in xvfb-run convert compare; do
@@ -25,6 +26,15 @@ crop() { convert "$1" -crop "$2" +repage "$3"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # The share of pixels that are not (nearly) black, 0 ... 100.
 lit() { convert "$1" -colorspace Gray -threshold 8% -format "%[fx:int(mean*100)]" info:; }
+# at-least MIN A B WHAT / at-most MAX A B WHAT: how many pixels of two crops differ.
+at_least() {
+  local d; d=$(differing "$2" "$3")
+  [ "${d%.*}" -gt "$1" ] || fail "$4 ($d pixels differ)"
+}
+at_most() {
+  local d; d=$(differing "$2" "$3")
+  [ "${d%.*}" -lt "$1" ] || fail "$4 ($d pixels differ)"
+}
 
 enter='{"cmd":"tap","path":"Canvas/MainMenuPanel/Modes/schoolZoneEnter"}'
 # The dog stands west of desk 26 (centre 25, 13.5), which is 2.5 units east of it.
@@ -34,13 +44,15 @@ tap='{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
 {"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"release"}
 {"cmd":"gameSeconds","s":0.3}'
 ready='{"cmd":"gameSeconds","s":2.5}'
+# The goal hint over the middle of the screen closes after three seconds of battle.
+hint='{"cmd":"gameSeconds","s":3.2}'
 
-shot standing '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" '{"cmd":"gameSeconds","s":3.5}' \
+shot standing '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" '{"cmd":"gameSeconds","s":0.3}' \
   '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":1000}'
-shot hit '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" '{"cmd":"gameSeconds","s":3.2}' "$tap" \
+shot hit '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" "$tap" \
   '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":888}'
 nine=$(for i in 1 2 3 4 5 6 7 8 9; do echo "$tap"; done)
-shot broken '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$nine" '{"cmd":"gameSeconds","s":0.5}' \
+shot broken '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" "$nine" '{"cmd":"gameSeconds","s":0.5}' \
   '{"cmd":"assert","what":"field","name":"sliverCoinNum","equals":10}'
 shot next '{"cmd":"frames","n":2}' "$enter" "$ready" '{"cmd":"game","op":"PlacePlayer","x":32.5,"y":3.5}' \
   '{"cmd":"frames","n":1}' '{"cmd":"tap","path":"Canvas/ControllerPanel/getBtn"}' "$ready" \
@@ -52,19 +64,35 @@ crop "$tmp/broken.png" 100x36+740+342 "$tmp/desk-broken.png"
 crop "$tmp/standing.png" 100x36+440+342 "$tmp/left-standing.png"   # desk 24, which nobody shot
 crop "$tmp/broken.png" 100x36+440+342 "$tmp/left-broken.png"
 [ "$(lit "$tmp/desk-standing.png")" -gt 50 ] || fail "desk 26 is not drawn ($(lit "$tmp/desk-standing.png") % lit)"
-[ "$(lit "$tmp/desk-broken.png")" -lt 10 ] || fail "desk 26 is still drawn after it broke ($(lit "$tmp/desk-broken.png") % lit)"
-d=$(differing "$tmp/left-standing.png" "$tmp/left-broken.png")
-[ "${d%.*}" -lt 50 ] || fail "desk 24 changed although nobody shot it ($d pixels differ)"
+at_least 2000 "$tmp/desk-standing.png" "$tmp/desk-broken.png" "desk 26 is still drawn after it broke"
+at_most 50 "$tmp/left-standing.png" "$tmp/left-broken.png" "desk 24 changed although nobody shot it"
+# Where the desk stood the floor shows, as it does in the aisle beside it.
+crop "$tmp/broken.png" 100x36+740+252 "$tmp/aisle-broken.png"
+# (The floor is a gentle gradient: compare with a little tolerance.)
+d=$(compare -fuzz 5% -metric AE "$tmp/desk-broken.png" "$tmp/aisle-broken.png" null: 2>&1 | cut -d' ' -f1)
+[ "${d%.*}" -lt 200 ] || fail "the place of desk 26 does not look like the floor ($d pixels differ)"
+[ "$(lit "$tmp/aisle-broken.png")" -gt 50 ] || fail "no floor is drawn ($(lit "$tmp/aisle-broken.png") % lit)"
 
 # The HP bar hangs over the desk for three seconds after a hit, and not before.
 crop "$tmp/standing.png" 130x14+725+302 "$tmp/bar-standing.png"
 crop "$tmp/hit.png" 130x14+725+302 "$tmp/bar-hit.png"
-[ "$(lit "$tmp/bar-standing.png")" -lt 5 ] || fail "the HP bar shows before any hit"
-[ "$(lit "$tmp/bar-hit.png")" -gt 20 ] || fail "the HP bar does not show after a hit ($(lit "$tmp/bar-hit.png") % lit)"
+at_least 300 "$tmp/bar-standing.png" "$tmp/bar-hit.png" "the HP bar does not show after a hit"
 
-crop "$tmp/standing.png" 160x50+560+20 "$tmp/title1.png"
-crop "$tmp/next.png" 160x50+560+20 "$tmp/title2.png"
-[ "$(lit "$tmp/title1.png")" -gt 2 ] || fail "no classroom title is drawn"
-d=$(differing "$tmp/title1.png" "$tmp/title2.png")
-[ "${d%.*}" -gt 40 ] || fail "the title did not change in the next classroom ($d pixels differ)"
+# The title in white over the floor: the same "教室", another number. Compared
+# at a quarter of the size, so that a shift of a pixel when the centred title
+# changes width does not count.
+white() { convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% "$3"; }
+coarse() {
+  convert "$1" -scale 25% "$tmp/coarse-a.png" && convert "$2" -scale 25% "$tmp/coarse-b.png"
+  compare -fuzz 30% -metric AE "$tmp/coarse-a.png" "$tmp/coarse-b.png" null: 2>&1 | cut -d' ' -f1
+}
+white "$tmp/standing.png" 62x50+599+20 "$tmp/word1.png"
+white "$tmp/next.png" 62x50+599+20 "$tmp/word2.png"
+white "$tmp/standing.png" 26x50+662+20 "$tmp/digit1.png"
+white "$tmp/next.png" 26x50+662+20 "$tmp/digit2.png"
+[ "$(lit "$tmp/word1.png")" -gt 5 ] || fail "no classroom title is drawn"
+d=$(coarse "$tmp/word1.png" "$tmp/word2.png")
+[ "${d%.*}" -le 3 ] || fail "the next classroom's title does not begin with the same word ($d cells differ)"
+d=$(coarse "$tmp/digit1.png" "$tmp/digit2.png")
+[ "${d%.*}" -ge 6 ] || fail "the title's number did not change in the next classroom ($d cells differ)"
 echo "screenshot_school: ok"
