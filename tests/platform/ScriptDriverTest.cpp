@@ -146,6 +146,30 @@ TEST_F(ScriptDriverValueTest, AnAssertComparesWithAValueRememberedEarlier) {
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a text \"as\"");
 }
 
+TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
+  Time::SetTimeScale(0);
+  EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","atLeast":30,"within":1})"), 0);
+  EXPECT_EQ(Time::frameCount(), 30) << "it stops at the first frame the check holds";
+  EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","atLeast":30,"within":1})"), 0);
+  EXPECT_EQ(Time::frameCount(), 30) << "a check that already holds runs no frame";
+  EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","equals":10,"within":0.5})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: not within 0.5 s: expected 10, got 60");
+  EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","equals":10})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a number \"within\"");
+}
+
+TEST_F(ScriptDriverTest, SetPrefWritesIntegersAndTexts) {
+  EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":5})"
+                      "\n"
+                      R"({"cmd":"setPref","key":"b","value":"2099 - 12 - 31 00:00:00"})"
+                      "\n"),
+            0);
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+  EXPECT_EQ(PlayerPrefs::GetString("b"), "2099 - 12 - 31 00:00:00");
+  EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":1.5})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a whole number or a text \"value\"");
+}
+
 TEST(ScriptExpectationTest, Operators) {
   struct Case {
     Json actual;

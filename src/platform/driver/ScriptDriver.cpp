@@ -155,6 +155,16 @@ void ScriptDriver::RegisterBuiltins() {
     }
     return true;
   });
+  // Prepares the saved state the way a tester would before the game reads it.
+  RegisterAction("setPref", [](const Json& a, std::string& e) {
+    std::string key;
+    if (!RequireString(a, "key", key, e)) return false;
+    auto value = a.find("value");
+    if (value != a.end() && value->is_number_integer()) PlayerPrefs::SetInt(key, value->get<int>());
+    else if (value != a.end() && value->is_string()) PlayerPrefs::SetString(key, value->get<std::string>());
+    else return e = "needs a whole number or a text \"value\"", false;
+    return true;
+  });
   RegisterQuery("timeScale", [](const Json&, Json& v, std::string&) {
     v = Time::timeScale();
     return true;
@@ -206,6 +216,19 @@ bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
   return error.empty();
 }
 
+bool ScriptDriver::Until(const Json& line, Json& result, std::string& error) {
+  double within = 0;
+  if (!RequireNumber(line, "within", within, error)) return false;
+  if (within < 0 || within > 36000) return error = "\"within\" out of range", false;
+  // Real seconds, so that a wait for something that pauses the game ends too.
+  const double end = Time::unscaledTime() + within - 1e-6;
+  while (!Assert(line, result, error)) {
+    if (Time::unscaledTime() >= end) return error = "not within " + Show(line["within"]) + " s: " + error, false;
+    World::Current().Frame();
+  }
+  return true;
+}
+
 bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) {
   std::string cmd;
   if (!RequireString(line, "cmd", cmd, error)) return false;
@@ -218,6 +241,7 @@ bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) 
   }
   if (cmd == "assert") return Assert(line, result, error);
   if (cmd == "remember") return Remember(line, result, error);
+  if (cmd == "until") return Until(line, result, error);
   auto it = actions_.find(cmd);
   if (it == actions_.end()) {
     error = "unknown command \"" + cmd + "\"";

@@ -40,6 +40,8 @@ class ScriptDriver {
   bool Read(const Json& line, Json& value, std::string& error);
   bool Assert(const Json& line, Json& result, std::string& error);
   bool Remember(const Json& line, Json& result, std::string& error);
+  // Runs frames until the assertion of the line holds, for at most "within" seconds.
+  bool Until(const Json& line, Json& result, std::string& error);
   void RegisterBuiltins();
 
   std::ostream& out_;
