@@ -113,6 +113,29 @@ TEST_F(ObjectsTest, BuildDefersAwakeSoSiblingsAreFound) {
   EXPECT_TRUE(needs->found);
 }
 
+TEST_F(ObjectsTest, ATemplateBuiltInsideAwakeLeavesTheBuilderAwakeFirst) {
+  // A panel that builds its list entries in Awake, inside the main scene's build.
+  struct Builder : Probe {
+    Builder() : Probe("builder") {}
+    void Awake() override {
+      g_events.push_back("builder.Awake begins");
+      world->BeginBuild();
+      GameObject::Create("entry", &gameObject())->AddComponent<Probe>("entry");
+      world->EndBuild();
+      g_events.push_back("builder.Awake ends");
+    }
+    World* world = nullptr;
+  };
+  world().BeginBuild();
+  GameObject* g = GameObject::Create("panel");
+  g->AddComponent<Builder>()->world = &world();
+  g->AddComponent<Probe>("sibling");
+  world().EndBuild();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"builder.Awake begins", "entry.Awake", "entry.OnEnable",
+                                                "builder.Awake ends", "builder.OnEnable", "sibling.Awake",
+                                                "sibling.OnEnable"}));
+}
+
 TEST_F(ObjectsTest, DisabledComponentSkipsUpdateButWasAwoken) {
   GameObject* g = GameObject::Create("g");
   auto* p = g->AddComponent<Probe>("p");

@@ -148,10 +148,15 @@ void World::UnregisterComponent(Component& c) {
 
 void World::EndBuild() {
   if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-  // Awake every component of the finished template in creation order.
-  for (size_t i = 0; i < pendingAwake_.size(); ++i)
-    if (Component* c = pendingAwake_[i].Get()) RefreshComponent(*c);
-  pendingAwake_.clear();
+  // Awake every component of the finished template in creation order. The list
+  // is taken out first: an Awake that builds a template of its own wakes that
+  // one on its own, and must not wake the rest of this list under itself.
+  std::vector<Ref<Component>> waking;
+  waking.swap(pendingAwake_);
+  for (const Ref<Component>& ref : waking)
+    if (Component* c = ref.Get()) RefreshComponent(*c);
+  waking.clear();
+  if (pendingAwake_.empty()) pendingAwake_.swap(waking);  // keep the capacity for the next build
 }
 
 void World::RefreshComponent(Component& c) {
