@@ -11,6 +11,7 @@
 #include "combat/Player.h"
 #include "combat/RewardBox.h"
 #include "engine/GameObject.h"
+#include "render/Camera.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "items/EnumNames.h"
@@ -101,6 +102,8 @@ Json PlayerState(const Player& player) {
   out["atkTime"] = player.trigger.atkTime;
   out["autoShot"] = player.trigger.autoShot();
   out["snipeReady"] = player.snipeReady();
+  // The camera's depth: below -10 while it zooms out for an aimed shot.
+  out["cameraZ"] = player.playerCamera ? Json(player.playerCamera->transform().localPosition().z) : Json(nullptr);
   out["muteki"] = player.muteki;
   out["defense"] = player.defense;
   const bool hintShown = player.hintText && player.hintText->gameObject().activeInHierarchy();
