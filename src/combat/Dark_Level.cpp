@@ -8,7 +8,7 @@
 #include "combat/Player.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 void Dark_Level::Start() {
   Level::Start();

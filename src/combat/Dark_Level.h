@@ -6,9 +6,7 @@
 
 namespace engine {
 class GameObject;
-namespace ui {
-class Text;
-}
+class TextRenderer;
 }  // namespace engine
 class FillBar;
 class LeaveTarget;
@@ -17,7 +15,7 @@ class Dark_Level : public Level {
  public:
   engine::GameObject* targetSlider = nullptr;
   FillBar* targetSliderValue = nullptr;
-  engine::ui::Text* targetSliderText = nullptr;
+  engine::TextRenderer* targetSliderText = nullptr;
   float onTargetTime = 0;
   float needOnTargetTime = 5;
 
@@ -34,5 +32,5 @@ class Dark_Level : public Level {
  private:
   bool OnTarget = false;
   int shownSeconds_ = -1;
-  engine::ui::Text* shownText_ = nullptr;
+  engine::TextRenderer* shownText_ = nullptr;
 };

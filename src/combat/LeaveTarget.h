@@ -5,9 +5,7 @@
 
 namespace engine {
 class GameObject;
-namespace ui {
-class Text;
-}
+class TextRenderer;
 }  // namespace engine
 class FillBar;
 
@@ -15,7 +13,7 @@ class LeaveTarget : public engine::Component {
  public:
   engine::GameObject* targetSlider = nullptr;  // the whole display
   FillBar* targetSliderValue = nullptr;
-  engine::ui::Text* targetSliderText = nullptr;
+  engine::TextRenderer* targetSliderText = nullptr;
 
   void Awake() override;
 };

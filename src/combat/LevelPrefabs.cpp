@@ -18,7 +18,7 @@
 #include "combat/level_map/LevelControllerRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace CombatPrefabs {
 namespace {
@@ -28,6 +28,7 @@ using namespace PrefabParts;
 // ---- designer values ----
 constexpr float kNeedOnTargetTime = 5.0f;  // seconds to stand in an extraction point
 constexpr float kProgressWidth = 3.0f;     // the extraction bar over the point, in units
+constexpr float kProgressFontSize = 0.45f; // units: its countdown line over the bar
 
 engine::Transform* Part(engine::GameObject* root, std::string_view name) {
   engine::GameObject* g = root->Find(name);
@@ -42,7 +43,8 @@ void BindLeavePoint(engine::GameObject* point) {
   auto* target = point->AddComponent<LeaveTarget>();
   target->targetSlider = display;
   target->targetSliderValue = AddBar(display, "Bar", {}, kProgressWidth, "UI/进度条/撤离");
-  target->targetSliderText = Child("Text", display, {0, 0.4f, 0})->AddComponent<engine::ui::Text>();
+  target->targetSliderText = Child("Text", display, {0, 0.45f, 0})->AddComponent<engine::TextRenderer>();
+  target->targetSliderText->fontSize = kProgressFontSize;
   display->SetActive(false);
 }
 

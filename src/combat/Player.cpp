@@ -24,9 +24,9 @@
 #include "physics/Collider.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
+#include "render/TextRenderer.h"
 #include "resources/Resources.h"
 #include "ui/Joystick.h"
-#include "ui/Text.h"
 
 namespace {
 

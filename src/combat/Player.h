@@ -22,10 +22,10 @@ class AudioSource;
 class Camera;
 class Collider;
 class SpriteRenderer;
+class TextRenderer;
 class Transform;
 namespace ui {
 class Joystick;
-class Text;
 }
 }  // namespace engine
 class ArmorItemData;
@@ -42,7 +42,7 @@ class Player : public Character {
   const engine::ui::Joystick* shotJoy = nullptr;  // the fire stick while it is held
   FillBar* HP_Slider = nullptr;
   std::shared_ptr<const engine::Sprite> redHP, goldHP;  // template
-  engine::ui::Text* hintText = nullptr;
+  engine::TextRenderer* hintText = nullptr;
   float hintTime = 0;
   float hintWaitTime = 0;  // template
   engine::Transform* weaponTrans = nullptr;

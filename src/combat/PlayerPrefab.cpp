@@ -11,8 +11,8 @@
 #include "physics/CircleCollider2D.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
+#include "render/TextRenderer.h"
 #include "resources/Resources.h"
-#include "ui/Text.h"
 
 namespace CombatPrefabs {
 namespace {
@@ -21,6 +21,8 @@ using namespace PrefabParts;
 
 // ---- designer values ----
 constexpr float kHintWaitTime = 2.0f;      // seconds a hint over the dog stays readable
+constexpr float kHintFontSize = 0.4f;      // units: a line over the dog, readable at every zoom
+constexpr engine::Color kHintColor{1, 0.92f, 0.35f, 1};  // warm yellow, apart from the floor and the bars
 constexpr float kSnipeCameraZ = -22.0f;    // camera depth aiming a sniper rifle: sees its 14-18 unit reach
 constexpr float kCarbineCameraZ = -14.0f;  // camera depth aiming a carbine: its ~11 unit reach in view
 constexpr float kShoterCameraZ = -17.0f;   // camera depth aiming a marksman rifle
@@ -76,8 +78,9 @@ engine::GameObject* BuildPlayer(engine::GameObject* parent) {
   p->goldHP = engine::Resources::LoadSprite("UI/血条/金色");
   p->HP_Slider = AddBar(g, "HPBar", {0, 0.75f, 0}, 1.0f, "UI/血条/红色");
   engine::GameObject* hint = Child("Hint", g, {0, 1.1f, 0});
-  p->hintText = hint->AddComponent<engine::ui::Text>();
-  p->hintText->fontSize = 24;
+  p->hintText = hint->AddComponent<engine::TextRenderer>();
+  p->hintText->fontSize = kHintFontSize;
+  p->hintText->color = kHintColor;
   hint->SetActive(false);
 
   engine::GameObject* cam = Child("Camera", g, {0, 0, p->defaultCameraZ});

@@ -19,6 +19,9 @@ class ShotAnim;
 namespace PrefabParts {
 
 // Drawing order of the world's pictures.
+inline constexpr int kFloorOrder = -20;
+inline constexpr int kAreaOrder = -10;  // extraction areas, on the floor
+inline constexpr int kWallOrder = 1;
 inline constexpr int kBoxOrder = 5;
 inline constexpr int kBodyOrder = 10;
 inline constexpr int kArmorOrder = 11;

@@ -11,8 +11,8 @@
 #include "engine/GameObject.h"
 #include "physics/CircleCollider2D.h"
 #include "render/SpriteRenderer.h"
+#include "render/TextRenderer.h"
 #include "resources/Resources.h"
-#include "ui/Text.h"
 
 namespace CombatPrefabs {
 namespace {
@@ -30,6 +30,8 @@ constexpr float kBulletRadius = 0.1f;       // how fat a shot is for hits
 const std::vector<float> kSG_RangeList = {0, -5, 5, -10, 10, -15, 15, 0, 0};
 constexpr float kFlashAliveTime = 0.1f;     // the muzzle flash: 4 frames of 0.02 s
 constexpr int kFlashFrames = 4;
+constexpr float kSliverFontSize = 0.45f;   // units: the "+N" over a destroyed school object
+constexpr engine::Color kSliverColor{0.85f, 0.9f, 1, 1};  // silver
 constexpr float kClawRadius = 0.4f;         // a claw sweeps a wide arc in front of the monster
 
 Bullet* BuildShot(engine::GameObject* parent, const char* name, PoolObjType kind, const char* look, float radius) {
@@ -84,7 +86,9 @@ engine::GameObject* BuildSliverReward(engine::GameObject* parent) {
   engine::GameObject* g = engine::GameObject::Create("SliverReward", parent);
   auto* reward = g->AddComponent<SliverReward>();
   reward->thisType = PoolObjType::银币奖励;
-  reward->rewardNumText = g->AddComponent<engine::ui::Text>();
+  reward->rewardNumText = g->AddComponent<engine::TextRenderer>();
+  reward->rewardNumText->fontSize = kSliverFontSize;
+  reward->rewardNumText->color = kSliverColor;
   return g;
 }
 

@@ -4,8 +4,8 @@
 
 #include "combat/ObjectPool.h"
 #include "engine/Transform.h"
+#include "render/TextRenderer.h"
 #include "tween/Tweens.h"
-#include "ui/Text.h"
 
 void SliverReward::Awake() {
   RegisterInvokable("ReturnToPool", [this] { ReturnToPool(); });

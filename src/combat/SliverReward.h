@@ -3,8 +3,8 @@
 // half a unit over one second and goes back to the pool.
 #include "combat/PoolObjBase.h"
 
-namespace engine::ui {
-class Text;
+namespace engine {
+class TextRenderer;
 }
 
 class SliverReward : public PoolObjBase {
@@ -12,7 +12,7 @@ class SliverReward : public PoolObjBase {
   static constexpr float kShowTime = 1;
   static constexpr float kRise = 0.5f;
 
-  engine::ui::Text* rewardNumText = nullptr;
+  engine::TextRenderer* rewardNumText = nullptr;
   float originalPosY = 0;
 
   void Awake() override;

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "physics/BoxCollider2D.h"
+#include "render/SpriteRenderer.h"
 #include "resources/Resources.h"
 #include "support/WorldTest.h"
 
@@ -87,6 +88,16 @@ void ExpectBlock(GameObject* g, const char* tag, const MapRect& rect, bool trigg
   EXPECT_EQ(box->isTrigger, trigger);
 }
 
+// A picture of the map's look over the rectangle, repeating or stretched.
+void ExpectPicture(GameObject* g, std::string_view picture, Vector2 size, bool repeats) {
+  auto* r = g->GetComponent<SpriteRenderer>();
+  ASSERT_NE(r, nullptr) << g->name;
+  ASSERT_NE(r->sprite, nullptr) << g->name;
+  EXPECT_EQ(r->sprite->path, picture) << g->name;
+  EXPECT_EQ(r->DrawnSize(), size) << g->name;
+  EXPECT_EQ(r->tileSize.x > 0 && r->tileSize.y > 0, repeats) << g->name;
+}
+
 TEST_F(LevelSceneTest, BuildsTheSceneObjectsOfTheMapAndItsController) {
   const std::optional<LevelMap> map = LevelMapLoader::Load(MapName::Frontier);
   ASSERT_TRUE(map);
@@ -101,7 +112,17 @@ TEST_F(LevelSceneTest, BuildsTheSceneObjectsOfTheMapAndItsController) {
 
   GameObject* walls = root->FindChild(level_scene::kWalls);
   ASSERT_EQ(walls->childCount(), map->walls.size());
-  for (size_t i = 0; i < map->walls.size(); ++i) ExpectBlock(walls->GetChild(i), "Wall", map->walls[i].rect, false);
+  for (size_t i = 0; i < map->walls.size(); ++i) {
+    ExpectBlock(walls->GetChild(i), "Wall", map->walls[i].rect, false);
+    ExpectPicture(walls->GetChild(i), "Tiles/墙壁", map->walls[i].rect.size, true);
+  }
+  // The floor covers the whole map, under everything else.
+  GameObject* floor = root->FindChild(level_scene::kFloor);
+  ASSERT_NE(floor, nullptr);
+  ExpectAt(floor, map->size / 2);
+  ExpectPicture(floor, "Tiles/草地", map->size, true);
+  EXPECT_LT(floor->GetComponent<SpriteRenderer>()->sortingOrder,
+            walls->GetChild(0)->GetComponent<SpriteRenderer>()->sortingOrder);
   ExpectPoints(root, level_scene::kEnemyPoints, map->enemyPoints);
   ExpectPoints(root, level_scene::kBoxPoints, map->boxPoints);
   ExpectPoints(root, level_scene::kOriginalPoints, map->originalPoints);
@@ -111,6 +132,7 @@ TEST_F(LevelSceneTest, BuildsTheSceneObjectsOfTheMapAndItsController) {
   ASSERT_EQ(leaves->childCount(), map->leavePoints.size());
   for (size_t i = 0; i < map->leavePoints.size(); ++i) {
     ExpectBlock(leaves->GetChild(i), "LeavePoint", map->leavePoints[i].area, true);
+    ExpectPicture(leaves->GetChild(i), "Sprites/场景/撤离点", map->leavePoints[i].area.size, false);
     ExpectAt(leaves->GetChild(i)->FindChild(level_scene::kProgress), map->leavePoints[i].progressPosition);
   }
   for (std::string_view group : {level_scene::kEnemyInsT, level_scene::kBoxInsT, level_scene::kPropInsT}) {

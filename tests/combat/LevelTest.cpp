@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "physics/BoxCollider2D.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ class ExtractionTest : public CombatTest {
     target_ = point_->AddComponent<LeaveTarget>();
     target_->targetSlider = display;
     target_->targetSliderValue = display->AddComponent<FillBar>();
-    target_->targetSliderText = display->AddComponent<engine::ui::Text>();
+    target_->targetSliderText = display->AddComponent<engine::TextRenderer>();
     BattleScreens::gameLevelClear.call = [this](MapType t) {
       ++clears_;
       EXPECT_EQ(t, MapType::DarkZone);

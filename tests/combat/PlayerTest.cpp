@@ -11,7 +11,7 @@
 #include "items/ItemDicManager.h"
 #include "physics/Collider.h"
 #include "render/Camera.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "items/ItemDicManager.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace {
 

@@ -100,6 +100,26 @@ TEST_F(RendererTest, TextSizeFollowsTheWindowScale) {
   EXPECT_EQ(cache.misses(), 1u);
 }
 
+TEST_F(RendererTest, AWorldTextIsSizedByTheCamerasZoom) {
+  Make();
+  const std::string hint = "   弹药不足！";
+  DrawList list;
+  DrawText t;
+  t.text = &hint;
+  t.rect = {{3, 3}, {3, 3}};
+  t.fontSize = 0.5f;  // units
+  list.Add(DrawList::Layer::World, t);
+  list.camera = {{3, 3}, 5};  // 10 units over 720 px: 72 px a unit
+  DrawFrame(list);
+  list.camera.orthographicSize = 10;  // zoomed out: half the size
+  DrawFrame(list);
+  TextCache& cache = renderer->texts();
+  EXPECT_EQ(cache.misses(), 2u);
+  EXPECT_NE(cache.Get(hint, 36, 0, LineAlign::Center), nullptr);
+  EXPECT_NE(cache.Get(hint, 18, 0, LineAlign::Center), nullptr);
+  EXPECT_EQ(cache.misses(), 2u);
+}
+
 TEST_F(RendererTest, TextCacheKeysOnTextSizeWrapAndAlignment) {
   Make();
   TextCache& cache = renderer->texts();

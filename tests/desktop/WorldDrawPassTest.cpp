@@ -1,6 +1,7 @@
 // The world's sprites as the renderer receives them: sorted by sortingOrder
 // and then creation order, sized by pixels per unit or explicitly, mirrored by
-// a negative scale, only while enabled, seen through the first enabled camera.
+// a negative scale, only while enabled, seen through the first enabled camera;
+// the world's texts after them, placed and sized in world units.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
+#include "render/TextRenderer.h"
 #include "render/WorldDrawPass.h"
 #include "support/WorldTest.h"
 
@@ -92,6 +94,59 @@ TEST_F(WorldDrawPassTest, SizePoseAndMirroringComeFromTheRendererAndItsObject) {
   r.size = {};
   r.pixelsPerUnit = 50;
   EXPECT_EQ(Drawn().quads.at(0).size, Vector2(4, 2));
+}
+
+TEST_F(WorldDrawPassTest, ARepeatingPictureKeepsItsCopySizeScaledWithItsObject) {
+  SpriteRenderer& floor = Sprite("floor");
+  floor.size = {40, 20};
+  floor.tileSize = {4, 4};
+  floor.transform().SetLocalScale({2, -0.5f, 1});
+  const DrawQuad q = Drawn().quads.at(0);
+  EXPECT_EQ(q.size, Vector2(80, 10));
+  EXPECT_EQ(q.tile, Vector2(8, 2));
+  floor.tileSize = {};
+  EXPECT_EQ(Drawn().quads.at(0).tile, Vector2(0, 0));
+}
+
+TEST_F(WorldDrawPassTest, TextsFollowTheSpritesInCreationOrderAtTheirObjects) {
+  auto text = [](const char* name, const char* words, Vector2 at) -> TextRenderer& {
+    auto* t = GameObject::Create(name)->AddComponent<TextRenderer>();
+    t->text = words;
+    t->transform().SetPosition(at);
+    return *t;
+  };
+  TextRenderer& hint = text("hint", "   弹药不足！", {2, 3});
+  hint.fontSize = 0.4f;
+  hint.color = Color::Black();
+  TextRenderer& count = text("count", "撤离倒计时:5s", {10, 1});
+  count.size = {3, 1};
+  count.transform().SetLocalScale({2, 2, 1});
+  text("empty", "", {0, 0});
+  text("hidden", "hidden", {0, 0}).gameObject().SetActive(false);
+  Sprite("dog", 99);  // made later, drawn on top of other sprites, still below every text
+
+  const DrawList& list = Drawn();
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_FALSE(list.items[0].isText);
+  ASSERT_TRUE(list.items[1].isText && list.items[2].isText);
+  for (const DrawList::Item& item : list.items) EXPECT_EQ(item.layer, DrawList::Layer::World);
+  const DrawText& first = list.texts[list.items[1].index];
+  EXPECT_EQ(first.text, &hint.text);  // the component's own string, not a copy
+  EXPECT_EQ(first.rect.center(), Vector2(2, 3));
+  EXPECT_EQ(first.rect.size(), Vector2(0, 0));  // a point: aligned about it, no line breaks
+  EXPECT_FALSE(first.wrap);
+  EXPECT_FLOAT_EQ(first.fontSize, 0.4f);
+  EXPECT_EQ(first.color, Color::Black());
+  const DrawText& second = list.texts[list.items[2].index];
+  EXPECT_EQ(*second.text, "撤离倒计时:5s");
+  EXPECT_EQ(second.rect.center(), Vector2(10, 1));
+  EXPECT_EQ(second.rect.size(), Vector2(6, 2));
+  EXPECT_TRUE(second.wrap);
+  EXPECT_FLOAT_EQ(second.fontSize, 0.6f);
+
+  hint.SetEnabled(false);
+  hint.SetEnabled(true);  // back at the end of the list, yet still drawn in creation order
+  EXPECT_EQ(Drawn().texts.at(0).text, &hint.text);
 }
 
 TEST_F(WorldDrawPassTest, TheFirstEnabledCameraGivesTheView) {

@@ -9,13 +9,15 @@
 // - LevelSceneBuilder::RegisterAll() registers every MapName member as a scene
 //   with engine::SceneManager. Building a scene reads its map and makes, under a
 //   root object named after the map:
-//     Walls          one object per wall, tag "Wall", static solid BoxCollider2D
+//     Floor          the map's floor picture, repeating over [0, width] x [0, height]
+//     Walls          one object per wall, tag "Wall", static solid BoxCollider2D,
+//                    its wall picture repeating over it
 //     EnemyPoints    one empty child per enemy point       (enemyPointsParent)
 //     BoxPoints      one empty child per container point   (boxPointsParent)
 //     OriginalPoints one empty child per start point       (originalPointsParent)
 //     OriginalPointer the preset start point, only when the map has one
 //     LeavePoints    one object per extraction point, tag "LeavePoint", static
-//                    trigger BoxCollider2D, with a child "Progress" where its
+//                    trigger BoxCollider2D and its picture, with a child "Progress" where its
 //                    progress display goes
 //     SchoolObjects  one object per destructible school object, SchoolShops and
 //     SchoolExits one per shop counter and exit door (school maps; the school
@@ -116,6 +118,7 @@ struct LevelMap {
 
 // Names of the scene objects LevelSceneBuilder makes, for the controllers to find.
 namespace level_scene {
+inline constexpr std::string_view kFloor = "Floor";
 inline constexpr std::string_view kWalls = "Walls";
 inline constexpr std::string_view kEnemyPoints = "EnemyPoints";
 inline constexpr std::string_view kBoxPoints = "BoxPoints";

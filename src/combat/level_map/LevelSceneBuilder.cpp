@@ -2,16 +2,48 @@
 
 #include <string>
 
+#include "combat/PrefabParts.h"
 #include "combat/level_map/LevelControllerRegistry.h"
 #include "combat/level_map/LevelMapLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "physics/BoxCollider2D.h"
+#include "render/SpriteRenderer.h"
 
 namespace {
 
 using engine::GameObject;
+
+// ---- designer values ----
+constexpr float kFloorTile = 4.0f;  // units a floor picture covers before it repeats
+constexpr float kWallTile = 1.0f;   // ... and a wall picture: walls are about a unit thick
+constexpr engine::Color kFloorTint{0.4f, 0.42f, 0.4f, 1};  // a dim floor keeps fighters and loot in front
+constexpr engine::Color kAreaTint{1, 1, 1, 0.55f};  // the floor shows through an extraction area
+
+struct MapLook {
+  const char* floor;
+  const char* wall;
+};
+
+MapLook LookOf(MapName name) {
+  switch (name) {
+    case MapName::Frontier: case MapName::FogIsland: case MapName::RougeMap2: return {"Tiles/草地", "Tiles/墙壁"};
+    case MapName::ColdZone: return {"Tiles/雪地", "Tiles/墙壁"};
+    case MapName::Desert: return {"Tiles/沙地", "Tiles/砖墙"};
+    case MapName::SchoolMap1: case MapName::SchoolMap2: return {"Tiles/教室地板", "Tiles/砖墙"};
+    case MapName::CultivateMainMap: case MapName::CultivateSingleValue: case MapName::CultivateSingleEasy:
+    case MapName::CultivateSingleNormal: case MapName::CultivateSingleDifficult: case MapName::CultivateMuti:
+      return {"Tiles/修仙地面", "Tiles/墙壁"};
+    default: return {"Tiles/地板", "Tiles/砖墙"};
+  }
+}
+
+// A picture repeating over size around its object.
+void AddTiles(GameObject* g, const char* picture, engine::Vector2 size, float tile, int order) {
+  engine::SpriteRenderer* s = PrefabParts::AddSprite(g, picture, size, order);
+  s->tileSize = {tile, tile};
+}
 
 GameObject* Child(GameObject* parent, std::string name, engine::Vector2 position) {
   GameObject* g = GameObject::Create(std::move(name), parent);
@@ -33,12 +65,19 @@ void AddPoints(GameObject* root, std::string_view group, const std::vector<MapPo
   for (const MapPoint& p : points) Child(parent, NameOf(p), p.position);
 }
 
-void AddWalls(GameObject* root, const std::vector<MapWall>& walls) {
+void AddFloor(GameObject* root, const LevelMap& map) {
+  GameObject* floor = Child(root, std::string(level_scene::kFloor), map.size / 2);
+  AddTiles(floor, LookOf(map.thisMapName).floor, map.size, kFloorTile, PrefabParts::kFloorOrder);
+  floor->GetComponent<engine::SpriteRenderer>()->color = kFloorTint;
+}
+
+void AddWalls(GameObject* root, const LevelMap& map) {
   GameObject* parent = Child(root, std::string(level_scene::kWalls), {});
-  for (const MapWall& wall : walls) {
+  for (const MapWall& wall : map.walls) {
     GameObject* g = Child(parent, "Wall" + std::to_string(wall.id), wall.rect.center);
     g->tag = level_scene::kWallTag;
     AddBox(g, wall.rect.size, false);
+    AddTiles(g, LookOf(map.thisMapName).wall, wall.rect.size, kWallTile, PrefabParts::kWallOrder);
   }
 }
 
@@ -48,6 +87,7 @@ void AddLeavePoints(GameObject* root, const std::vector<MapLeavePoint>& points) 
     GameObject* g = Child(parent, p.name.empty() ? "LeavePoint" + std::to_string(p.id) : p.name, p.area.center);
     g->tag = level_scene::kLeavePointTag;
     AddBox(g, p.area.size, true);
+    PrefabParts::AddSprite(g, "Sprites/场景/撤离点", p.area.size, PrefabParts::kAreaOrder)->color = kAreaTint;
     Child(g, std::string(level_scene::kProgress), p.progressPosition);
   }
 }
@@ -94,7 +134,8 @@ bool LevelSceneBuilder::BuildScene(MapName name) {
 
 GameObject* LevelSceneBuilder::BuildObjects(const LevelMap& map) {
   GameObject* root = GameObject::Create(std::string(MapNameText(map.thisMapName)));
-  AddWalls(root, map.walls);
+  AddFloor(root, map);
+  AddWalls(root, map);
   AddPoints(root, level_scene::kEnemyPoints, map.enemyPoints);
   AddPoints(root, level_scene::kBoxPoints, map.boxPoints);
   AddPoints(root, level_scene::kOriginalPoints, map.originalPoints);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "desktop/QuadCopy.h"
+#include "desktop/QuadTiles.h"
 #include "engine/Log.h"
 #include "ui/Canvas.h"
 
@@ -101,7 +102,7 @@ void Renderer::DrawLayer(const DrawList& list, DrawList::Layer layer) {
                                                                 : ViewMapping::Canvas(letterbox_);
   for (const DrawList::Item& item : list.items) {
     if (item.layer != layer) continue;
-    if (item.isText) DrawTextItem(list.texts[item.index]);
+    if (item.isText) DrawTextItem(list.texts[item.index], mapping);
     else DrawQuadItem(list.quads[item.index], mapping);
   }
 }
@@ -113,7 +114,8 @@ void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
   // Copies and filled rectangles are SDL's quickest paths (by far in software);
   // triangles only where they are needed.
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;
-  if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
+  if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
+  else if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
   else DrawCopy(q, mapping, texture);
 }
 
@@ -140,6 +142,27 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   const SDL_FPoint pivot{plan->pivot.x, plan->pivot.y};
   const int flip = (plan->flipX ? SDL_FLIP_HORIZONTAL : 0) | (plan->flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, plan->angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  const std::optional<TilePlan> plan =
+      QuadTiles::Plan(q, mapping, {static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)});
+  if (!plan) return;
+  const SDL_Color c = ToSdl(q.color);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  }
+  for (int y = plan->firstY; y < plan->endY; ++y) {
+    for (int x = plan->firstX; x < plan->endX; ++x) {
+      const SDL_FRect dst{plan->origin.x + static_cast<float>(x) * plan->step.x,
+                          plan->origin.y + static_cast<float>(y) * plan->step.y, plan->step.x, plan->step.y};
+      if (texture) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+      else SDL_RenderFillRectF(renderer_, &dst);
+    }
+  }
 }
 
 void Renderer::DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
@@ -170,13 +193,16 @@ std::pair<Vector2, Vector2> Renderer::TextureArea(SDL_Texture* texture) const {
   return {texel, {1 - 2 * texel.x, 1 - 2 * texel.y}};
 }
 
-void Renderer::DrawTextItem(const DrawText& t) {
+// A canvas text's rect is canvas units and a world text's world units: the
+// layer's mapping turns either into pixels, and its scale sizes the font.
+void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
   if (!t.text || t.text->empty() || t.color.a <= 0 || !SetClip(t.clipped, t.clip)) return;
-  const float scale = letterbox_.scale;
-  const Vector2 topLeft = letterbox_.CanvasToWindow({t.rect.min.x, t.rect.max.y});
-  const Vector2 box = t.rect.size() * scale;
+  const float scale = std::fabs(mapping.scale.y);
+  const Vector2 topLeft = mapping.Map({t.rect.min.x, t.rect.max.y});
+  const Vector2 box{t.rect.size().x * std::fabs(mapping.scale.x), t.rect.size().y * scale};
   const int pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * scale)));
-  const int wrap = t.wrap ? std::max(1, static_cast<int>(box.x)) : 0;
+  // A box too narrow for a glyph (a world text's point) breaks no lines.
+  const int wrap = t.wrap && box.x >= 1 ? static_cast<int>(box.x) : 0;
   const TextCache::Entry* e = texts_->Get(*t.text, pixelSize, wrap, LineAlignOf(t.align));
   if (!e || !e->texture) return;
   const LineAlign column = LineAlignOf(t.align);

@@ -62,7 +62,8 @@ class Renderer {
   void DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping);
   void DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
-  void DrawTextItem(const DrawText& t);
+  void DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawTextItem(const DrawText& t, const PixelMapping& mapping);
   // Where a texture is sampled: the first texture coordinate and the span.
   std::pair<Vector2, Vector2> TextureArea(SDL_Texture* texture) const;
   // The canvas area, narrowed to clip when clipped is set; false when nothing is left.

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "host/HeadlessHostBridge.h"
 #include "input/Input.h"
+#include "render/TextRenderer.h"
 #include "ui/Joystick.h"
 #include "ui/PointerActions.h"
 #include "ui/RectTransform.h"
@@ -92,6 +93,16 @@ bool Key(const Json& a, std::string& e) {
   return true;
 }
 
+// A UI text, or else a world text (a hint over the player), on g or below it.
+const std::string* TextOf(GameObject& g) {
+  auto* text = g.GetComponent<ui::Text>();
+  if (!text) text = g.GetComponentInChildren<ui::Text>(true);
+  if (text) return &text->text;
+  auto* world = g.GetComponent<TextRenderer>();
+  if (!world) world = g.GetComponentInChildren<TextRenderer>(true);
+  return world ? &world->text : nullptr;
+}
+
 }  // namespace
 
 void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* audio) {
@@ -101,10 +112,9 @@ void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* aud
   driver.RegisterQuery("text", [](const Json& a, Json& v, std::string& e) {
     GameObject* g = Widget(a, e);
     if (!g) return false;
-    auto* text = g->GetComponent<ui::Text>();
-    if (!text) text = g->GetComponentInChildren<ui::Text>(true);
+    const std::string* text = TextOf(*g);
     if (!text) return e = "no text at \"" + a.value("path", "") + "\"", false;
-    v = text->text;
+    v = *text;
     return true;
   });
   driver.RegisterQuery("visible", [](const Json& a, Json& v, std::string&) {

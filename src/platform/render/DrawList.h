@@ -28,6 +28,9 @@ struct DrawQuad {
   const Sprite* sprite = nullptr;
   Vector2 center;       // world units for world quads, canvas units for UI quads
   Vector2 size;
+  // Nonzero: the picture repeats over the quad about this often (a floor, a
+  // wall), stretched a little so that whole copies fill it. Unturned quads only.
+  Vector2 tile;
   float rotationDeg = 0;  // counter-clockwise
   bool flipX = false, flipY = false;
   Color color = Color::White();
@@ -39,10 +42,12 @@ struct DrawQuad {
   Rect clip;            // canvas units; only with clipped
 };
 
+// Canvas units on the canvas layer; world units on the world layer, where a
+// zero-sized rect is a point the text is aligned about.
 struct DrawText {
   const std::string* text = nullptr;
-  Rect rect;            // canvas units
-  int fontSize = 32;    // canvas units
+  Rect rect;
+  float fontSize = 32;
   Color color = Color::Black();
   TextAlign align = TextAlign::MiddleCenter;
   bool wrap = true;
@@ -73,8 +78,9 @@ class DrawList {
     items.push_back({layer, false, static_cast<uint32_t>(quads.size())});
     quads.push_back(q);
   }
-  void Add(const DrawText& t) {
-    items.push_back({Layer::Canvas, true, static_cast<uint32_t>(texts.size())});
+  void Add(const DrawText& t) { Add(Layer::Canvas, t); }
+  void Add(Layer layer, const DrawText& t) {
+    items.push_back({layer, true, static_cast<uint32_t>(texts.size())});
     texts.push_back(t);
   }
 

@@ -4,13 +4,6 @@
 #include "render/WorldDrawPass.h"
 
 namespace engine {
-namespace {
-
-uint64_t g_nextCreationOrder = 0;
-
-}  // namespace
-
-SpriteRenderer::SpriteRenderer() : creationOrder_(g_nextCreationOrder++) {}
 
 Vector2 SpriteRenderer::DrawnSize() const {
   if (size.x > 0 || size.y > 0) return size;
