@@ -16,7 +16,7 @@
 #include "engine/World.h"
 #include "items/EnumNames.h"
 #include "items/GunItemData.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace DriverBattleReads {
 namespace {

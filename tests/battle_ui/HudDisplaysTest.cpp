@@ -14,6 +14,7 @@
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainHintPanel.h"
+#include "render/TextRenderer.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"

@@ -19,7 +19,7 @@
 #include "combat/level_map/LevelMapLoader.h"
 #include "engine/Log.h"
 #include "items/ItemDicManager.h"
-#include "ui/Text.h"
+#include "render/TextRenderer.h"
 
 namespace {
 
