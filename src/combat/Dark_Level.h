@@ -3,10 +3,10 @@
 // extraction point to clear the level. Stepping out stops and resets the
 // countdown; each point shows the progress on its own display.
 #include "combat/Level.h"
+#include "render/TextRenderer.h"
 
 namespace engine {
 class GameObject;
-class TextRenderer;
 }  // namespace engine
 class FillBar;
 class LeaveTarget;

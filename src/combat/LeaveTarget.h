@@ -2,10 +2,10 @@
 // An extraction point (its collider is tagged "LeavePoint") with its own
 // progress display, hidden until the player stands in it.
 #include "engine/Component.h"
+#include "render/TextRenderer.h"
 
 namespace engine {
 class GameObject;
-class TextRenderer;
 }  // namespace engine
 class FillBar;
 

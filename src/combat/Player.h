@@ -15,6 +15,7 @@
 #include "combat/ShotTrigger.h"
 #include "engine/Object.h"
 #include "items/ItemEnums.h"
+#include "render/TextRenderer.h"  // the hint line: its users read and write its text
 #include "resources/Sprite.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ class AudioSource;
 class Camera;
 class Collider;
 class SpriteRenderer;
-class TextRenderer;
 class Transform;
 namespace ui {
 class Joystick;

@@ -2,10 +2,7 @@
 // The floating "+N" silver-coin text over a destroyed school object: it rises
 // half a unit over one second and goes back to the pool.
 #include "combat/PoolObjBase.h"
-
-namespace engine {
-class TextRenderer;
-}
+#include "render/TextRenderer.h"
 
 class SliverReward : public PoolObjBase {
  public:
