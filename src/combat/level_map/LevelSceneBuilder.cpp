@@ -16,9 +16,9 @@ namespace {
 using engine::GameObject;
 
 // ---- designer values ----
-constexpr float kFloorTile = 4.0f;  // units a floor picture covers before it repeats
+constexpr float kFloorTile = 3.0f;  // units a floor picture covers before it repeats
 constexpr float kWallTile = 1.0f;   // ... and a wall picture: walls are about a unit thick
-constexpr engine::Color kFloorTint{0.4f, 0.42f, 0.4f, 1};  // a dim floor keeps fighters and loot in front
+constexpr engine::Color kFloorTint{0.3f, 0.3f, 0.3f, 1};  // a dim floor keeps fighters and loot in front
 constexpr engine::Color kAreaTint{1, 1, 1, 0.55f};  // the floor shows through an extraction area
 
 struct MapLook {
