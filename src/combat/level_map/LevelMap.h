@@ -10,8 +10,9 @@
 //   with engine::SceneManager. Building a scene reads its map and makes, under a
 //   root object named after the map:
 //     Floor          the map's floor picture, repeating over [0, width] x [0, height]
+//                    (not on classroom maps, whose controller draws its own)
 //     Walls          one object per wall, tag "Wall", static solid BoxCollider2D,
-//                    its wall picture repeating over it
+//                    its wall picture repeating over it (likewise)
 //     EnemyPoints    one empty child per enemy point       (enemyPointsParent)
 //     BoxPoints      one empty child per container point   (boxPointsParent)
 //     OriginalPoints one empty child per start point       (originalPointsParent)

@@ -21,6 +21,7 @@ constexpr float kWallTile = 1.0f;   // ... and a wall picture: walls are about a
 constexpr engine::Color kFloorTint{0.3f, 0.3f, 0.3f, 1};  // a dim floor keeps fighters and loot in front
 constexpr engine::Color kAreaTint{1, 1, 1, 0.55f};  // the floor shows through an extraction area
 
+// None: the map's controller draws its own (classrooms, SchoolPrefabs.cpp).
 struct MapLook {
   const char* floor;
   const char* wall;
@@ -31,7 +32,7 @@ MapLook LookOf(MapName name) {
     case MapName::Frontier: case MapName::FogIsland: case MapName::RougeMap2: return {"Tiles/草地", "Tiles/墙壁"};
     case MapName::ColdZone: return {"Tiles/雪地", "Tiles/墙壁"};
     case MapName::Desert: return {"Tiles/沙地", "Tiles/砖墙"};
-    case MapName::SchoolMap1: case MapName::SchoolMap2: return {"Tiles/教室地板", "Tiles/砖墙"};
+    case MapName::SchoolMap1: case MapName::SchoolMap2: return {nullptr, nullptr};
     case MapName::CultivateMainMap: case MapName::CultivateSingleValue: case MapName::CultivateSingleEasy:
     case MapName::CultivateSingleNormal: case MapName::CultivateSingleDifficult: case MapName::CultivateMuti:
       return {"Tiles/修仙地面", "Tiles/墙壁"};
@@ -39,10 +40,12 @@ MapLook LookOf(MapName name) {
   }
 }
 
-// A picture repeating over size around its object.
-void AddTiles(GameObject* g, const char* picture, engine::Vector2 size, float tile, int order) {
+// A picture repeating over size around its object, if the map has one.
+engine::SpriteRenderer* AddTiles(GameObject* g, const char* picture, engine::Vector2 size, float tile, int order) {
+  if (!picture) return nullptr;
   engine::SpriteRenderer* s = PrefabParts::AddSprite(g, picture, size, order);
   s->tileSize = {tile, tile};
+  return s;
 }
 
 GameObject* Child(GameObject* parent, std::string name, engine::Vector2 position) {
@@ -66,9 +69,10 @@ void AddPoints(GameObject* root, std::string_view group, const std::vector<MapPo
 }
 
 void AddFloor(GameObject* root, const LevelMap& map) {
+  const char* picture = LookOf(map.thisMapName).floor;
+  if (!picture) return;
   GameObject* floor = Child(root, std::string(level_scene::kFloor), map.size / 2);
-  AddTiles(floor, LookOf(map.thisMapName).floor, map.size, kFloorTile, PrefabParts::kFloorOrder);
-  floor->GetComponent<engine::SpriteRenderer>()->color = kFloorTint;
+  AddTiles(floor, picture, map.size, kFloorTile, PrefabParts::kFloorOrder)->color = kFloorTint;
 }
 
 void AddWalls(GameObject* root, const LevelMap& map) {
