@@ -41,6 +41,10 @@ struct TrackCase {
   int trophies;
 };
 
+void PrintTo(const TrackCase& c, std::ostream* os) {
+  *os << MapTypeName(c.mode) << " win with " << c.saved << " saved";
+}
+
 class RewardTrackTest : public GameClearPanelTest, public ::testing::WithParamInterface<TrackCase> {};
 
 TEST_P(RewardTrackTest, AWinAddsAPointAfterTheFillAndTheSixthGivesTheTrophy) {

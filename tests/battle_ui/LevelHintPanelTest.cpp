@@ -32,6 +32,10 @@ struct HintCase {
   Pic picture;
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << MapTypeName(c.mode) << " level " << c.schoolMapLevel << " " << MapNameText(c.map);
+}
+
 class HintByModeTest : public LevelHintPanelTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(HintByModeTest, ShowsTheGoalOfTheModeAndMap) {
