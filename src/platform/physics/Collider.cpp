@@ -18,7 +18,7 @@ Collider::~Collider() {
 void Collider::OnEnable() { Physics2D::Instance().Add(*this); }
 
 void Collider::OnDisable() {
-  if (state_.body) Physics2D::Instance().Remove(*this);
+  if (state_.inSystem) Physics2D::Instance().Remove(*this);
 }
 
 }  // namespace engine

@@ -13,12 +13,12 @@ class LayerMatrix {
 
   static bool IsValid(int layer) { return layer >= 0 && layer < kLayers; }
   bool Collides(int a, int b) const { return (rows_[a] >> b & 1u) != 0; }
-  // Returns whether anything changed.
-  bool Set(int a, int b, bool collide) {
-    if (Collides(a, b) == collide) return false;
+  // Bit b set when a and b touch.
+  uint32_t Row(int a) const { return rows_[a]; }
+  void Set(int a, int b, bool collide) {
+    if (Collides(a, b) == collide) return;
     rows_[a] ^= 1u << b;
     if (a != b) rows_[b] ^= 1u << a;
-    return true;
   }
 
  private:

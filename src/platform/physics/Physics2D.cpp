@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "physics/Box2DWorld.h"
 #include "physics/Collider.h"
+#include "physics/TouchFinder.h"
 
 namespace engine {
 
-Physics2D::Physics2D() : box2d_(std::make_unique<Box2DWorld>(layers_)) { enabled_.reserve(1024); }
+Physics2D::Physics2D() : finder_(std::make_unique<TouchFinder>(layers_)) { enabled_.reserve(1024); }
 
 Physics2D::~Physics2D() {
-  // The world goes with its bodies; no collider may keep pointing at either.
-  for (Collider* c : enabled_) c->state_.body = nullptr;
+  // A collider that outlives the system must not think it still takes part.
+  for (Collider* c : enabled_) c->state_.inSystem = false;
 }
 
 Physics2D& Physics2D::Instance() { return World::Current().GetOrCreateSystem<Physics2D>(); }
@@ -23,10 +23,8 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
                " must both be in 0..31; nothing changed");
     return;
   }
-  Physics2D& p = Instance();
-  if (!p.layers_.Set(a, b, !ignore)) return;
-  for (Collider* c : p.enabled_)
-    if (c->state_.layer == a || c->state_.layer == b) p.box2d_->Refilter(*c);
+  // Pairs are filtered at every step, so the new matrix holds from the next one.
+  Instance().layers_.Set(a, b, !ignore);
 }
 
 size_t Physics2D::OverlapCircle(Vector2 center, float radius, std::vector<Collider*>& out, uint32_t layerMask) {
@@ -36,42 +34,37 @@ size_t Physics2D::OverlapCircle(Vector2 center, float radius, std::vector<Collid
     return 0;
   }
   Physics2D& p = Instance();
-  p.SyncBodies();  // objects may have moved since the last step
-  p.box2d_->OverlapCircle(center, radius, layerMask, out);
+  p.finder_->SyncAll(p.enabled_);  // objects may have moved since the last step
+  p.finder_->OverlapCircle(center, radius, layerMask, out);
   return out.size();
 }
 
 void Physics2D::Tick(float dt, float /*unscaledDt*/) {
   if (dt <= 0) return;
-  SyncBodies();
-  box2d_->UpdateContacts();
+  finder_->SyncAll(enabled_);
   pairs_.BeginStep();
-  box2d_->CollectTouching(pairs_);
+  finder_->CollectTouching(pairs_);
   pairs_.DeliverStep();
-}
-
-void Physics2D::SyncBodies() {
-  for (Collider* c : enabled_) box2d_->Sync(*c);
 }
 
 void Physics2D::Add(Collider& c) {
   c.state_.slot = enabled_.size();
   enabled_.push_back(&c);
-  box2d_->CreateBody(c);
+  finder_->Add(c);
 }
 
 void Physics2D::Remove(Collider& c) {
-  DropBody(c);
+  Leave(c);
   pairs_.End(c);  // last: the exits may run handlers that destroy c itself
 }
 
 void Physics2D::Forget(Collider& c) {
-  if (c.state_.body) DropBody(c);
+  if (c.state_.inSystem) Leave(c);
   pairs_.Forget(c);
 }
 
-void Physics2D::DropBody(Collider& c) {
-  box2d_->DestroyBody(c);
+void Physics2D::Leave(Collider& c) {
+  finder_->Remove(c);
   Collider* last = enabled_.back();
   enabled_[c.state_.slot] = last;
   last->state_.slot = c.state_.slot;

@@ -1,6 +1,6 @@
 #pragma once
-// 2D contacts: the frame system that keeps Box2D in step with the colliders and
-// calls OnTriggerEnter2D/Stay/Exit (a trigger in the pair) or
+// 2D contacts: the frame system that reads the colliders' poses, finds the
+// touching pairs (TouchFinder) and calls OnTriggerEnter2D/Stay/Exit (a trigger in the pair) or
 // OnCollisionEnter2D/Stay/Exit (two solid colliders) on every live component of
 // both objects, passing the other side's collider. It runs before Update; a frame
 // whose scaled time is 0 (a paused game) has no contacts step and no calls.
@@ -21,7 +21,7 @@
 
 namespace engine {
 
-class Box2DWorld;
+class TouchFinder;
 class Collider;
 
 class Physics2D final : public FrameSystem {
@@ -53,11 +53,10 @@ class Physics2D final : public FrameSystem {
   void Remove(Collider& c);
   // c is being destroyed.
   void Forget(Collider& c);
-  void DropBody(Collider& c);
-  void SyncBodies();
+  void Leave(Collider& c);
 
   LayerMatrix layers_;
-  std::unique_ptr<Box2DWorld> box2d_;
+  std::unique_ptr<TouchFinder> finder_;
   ContactPairs pairs_;
   std::vector<Collider*> enabled_;
 };

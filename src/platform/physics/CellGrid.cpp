@@ -1,0 +1,63 @@
+#include "physics/CellGrid.h"
+
+namespace engine {
+
+CellGrid::Cell CellGrid::CellOf(Vector2 p) {
+  // Cells further out than this are merged with the outermost; keeps the
+  // arithmetic in range for any coordinate, NaN included.
+  constexpr float kLimit = 1 << 20;
+  auto index = [](float v) {
+    float c = v * (1 / kCellSize);
+    if (!(c >= -kLimit)) c = -kLimit;
+    if (c > kLimit) c = kLimit;
+    const auto i = static_cast<int32_t>(c);  // toward zero; floor is one less below zero
+    return c < static_cast<float>(i) ? i - 1 : i;
+  };
+  return {index(p.x), index(p.y)};
+}
+
+size_t CellGrid::Range::Count() const {
+  const auto w = static_cast<size_t>(hi.x - lo.x) + 1, h = static_cast<size_t>(hi.y - lo.y) + 1;
+  return w > kMaxCells || h > kMaxCells || w * h > kMaxCells ? 0 : w * h;
+}
+
+size_t CellGrid::BucketOf(Cell c) const {
+  const uint32_t h = static_cast<uint32_t>(c.x) * 73856093u ^ static_cast<uint32_t>(c.y) * 19349663u;
+  return h & bucketMask_;
+}
+
+void CellGrid::Clear() {
+  items_.clear();
+  wide_.clear();
+  entries_.clear();
+}
+
+void CellGrid::Add(const Item& item) {
+  const auto index = static_cast<uint32_t>(items_.size());
+  items_.push_back(item);
+  const Range r = RangeOf(item.box);
+  if (r.Count() == 0) {
+    wide_.push_back(index);
+    return;
+  }
+  for (int32_t y = r.lo.y; y <= r.hi.y; ++y)
+    for (int32_t x = r.lo.x; x <= r.hi.x; ++x) entries_.push_back({{x, y}, index, item.layerBit});
+}
+
+// A counting sort of the entries by bucket, with about two buckets per entry.
+void CellGrid::Build() {
+  size_t buckets = 64;
+  while (buckets < 2 * entries_.size()) buckets *= 2;
+  bucketMask_ = buckets - 1;
+  starts_.assign(buckets + 1, 0);
+  for (const Entry& e : entries_) ++starts_[BucketOf(e.cell) + 1];
+  for (size_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
+  sorted_.resize(entries_.size());
+  // starts_[b] serves as bucket b's fill cursor, which leaves it at the next
+  // bucket's start; one shift puts every start back.
+  for (const Entry& e : entries_) sorted_[starts_[BucketOf(e.cell)]++] = e;
+  for (size_t b = buckets; b > 0; --b) starts_[b] = starts_[b - 1];
+  starts_[0] = 0;
+}
+
+}  // namespace engine
