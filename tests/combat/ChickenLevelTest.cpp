@@ -113,6 +113,22 @@ TEST_F(ChickenLevelTest, TheLostRaceReviveClearsOnlyTheEnemyScore) {
   EXPECT_EQ(lostOffers_, 2);
 }
 
+TEST_F(ChickenLevelTest, ADeathRespawnsThePlayerAndListedEnemiesForgetIt) {
+  // The race's enemies are not listed, so they keep chasing; a listed one lets go.
+  Enemy& listed = *Enemies().front();
+  Enemy& chasing = *Enemies().back();
+  chicken_->enemysList.push_back(&listed);
+  listed.atkTarget = &player().gameObject();
+  chasing.atkTarget = &player().gameObject();
+  player().transform().SetPosition({20, 17});
+  KillThePlayer();
+  EXPECT_EQ(listed.atkTarget.Get(), nullptr);
+  EXPECT_EQ(chasing.atkTarget.Get(), &player().gameObject());
+  ASSERT_NE(chicken_->originalPointer, nullptr);
+  EXPECT_EQ(player().transform().position(), chicken_->originalPointer->position()) << "back at a start point";
+  EXPECT_EQ(player().hp, player().EffectiveHPMax());
+}
+
 TEST_F(ChickenLevelTest, AReplayStartsAgainFromNilAll) {
   KillAnEnemy();
   KillThePlayer();
