@@ -1,7 +1,9 @@
 #pragma once
-// What the art tests share: a fresh temporary folder per test, a list parsed
+// What the art tests share: a fresh temporary folder of its own for each
+// ArtFolder (two in one test, or the same test run twice at once, never meet), a list parsed
 // from text, and the message of the fault an action raises.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,10 @@ class ArtFolder {
  public:
   ArtFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    static int made = 0;
     root_ = std::filesystem::temp_directory_path() /
-            ("pawstrike-art-" + std::string(test->test_suite_name()) + "-" + test->name());
+            ("pawstrike-art-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+             std::to_string(getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
   }

@@ -97,11 +97,15 @@ TEST(ArtGenerator, SameListGivesTheSameBytes) {
   const auto list = ParseText(kFixture);
   ArtGenerator::Write(list, first.root());
   ArtGenerator::Write(list, second.root());
+  ASSERT_NE(first.root(), second.root());
+  int compared = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(first.root())) {
     if (!file.is_regular_file()) continue;
     const auto twin = second.root() / std::filesystem::relative(file.path(), first.root());
     EXPECT_EQ(Bytes(file.path()), Bytes(twin)) << file.path();
+    ++compared;
   }
+  EXPECT_GT(compared, 0);
 }
 
 TEST(ArtGenerator, FirstFaultInListOrderIsReported) {
