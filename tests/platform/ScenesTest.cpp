@@ -61,6 +61,21 @@ TEST_F(ScenesTest, UnloadDestroysTheScenesObjectsButNotOnesMovedToMain) {
   EXPECT_EQ(player->scene(), &SceneManager::MainScene());
 }
 
+TEST_F(ScenesTest, ASecondUnloadOfTheSameSceneWaitsOnTheFirst) {
+  SceneManager::LoadSceneAsync("Level");
+  Frames(6);
+  auto first = SceneManager::UnloadSceneAsync("Level");
+  auto second = SceneManager::UnloadSceneAsync("Level");
+  EXPECT_EQ(first, second);
+  Frames(2);
+  EXPECT_TRUE(second->isDone());
+  EXPECT_FALSE(second->failed());
+  EXPECT_FALSE(Log::Contains("no loaded scene"));
+  auto late = SceneManager::UnloadSceneAsync("Level");
+  Frames(2);
+  EXPECT_TRUE(late->failed()) << "once it is gone, asking again is an error";
+}
+
 TEST_F(ScenesTest, UnknownSceneEndsFailedWithALogLine) {
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   Frames(3);

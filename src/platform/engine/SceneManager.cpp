@@ -27,6 +27,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   World& w = World::Current();
+  // Two leaving paths may both ask (a result panel, then the next load): the
+  // scene goes once and both wait on the same operation.
+  for (const auto& pending : w.operations_)
+    if (pending->unload_ && !pending->done_ && pending->sceneName_ == name) return pending;
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = std::string(name);
   op->unload_ = true;
