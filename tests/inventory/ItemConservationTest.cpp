@@ -4,6 +4,7 @@
 // was used, sold, dropped or picked up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -23,12 +24,15 @@ class ItemConservationTest : public InventoryTest {
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
+  // Any catalogue item; the indices are sorted so that the walk is the same on every library.
   int RandomIndex() {
-    const auto& kinds = ItemDicManager::instance->itemTypeDic;
-    auto it = kinds.begin();
-    std::advance(it, Pick(static_cast<int>(kinds.size())));
-    return it->first;
+    if (indices.empty()) {
+      for (const auto& [index, kind] : ItemDicManager::instance->itemTypeDic) indices.push_back(index);
+      std::sort(indices.begin(), indices.end());
+    }
+    return indices[static_cast<size_t>(Pick(static_cast<int>(indices.size())))];
   }
+  std::vector<int> indices;
 
   void Reopen() {
     const int mode = Pick(3);
