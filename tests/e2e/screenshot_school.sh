@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A school classroom in a real window under a virtual X server: its floor and
 # school objects are drawn, a desk shot to pieces is gone from the picture
-# (the floor shows there) while its neighbour stays, a hit shows the desk's HP
-# bar, and the door leads to a classroom titled "教室2" instead of "教室1".
+# (the floor shows there, under its "+10") while its neighbour stays, a hit
+# shows the desk's HP bar, and the door leads to a classroom titled "教室2"
+# instead of "教室1".
 # Skipped (77) without Xvfb or ImageMagick.
 set -u
 game="$1"
@@ -52,7 +53,8 @@ shot standing '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" '{"cmd
 shot hit '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" "$tap" \
   '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":888}'
 nine=$(for i in 1 2 3 4 5 6 7 8 9; do echo "$tap"; done)
-shot broken '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" "$nine" '{"cmd":"gameSeconds","s":0.5}' \
+# Taken 0.3 s after the ninth shot broke the desk, while its "+10" rises.
+shot broken '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" "$nine" \
   '{"cmd":"assert","what":"field","name":"sliverCoinNum","equals":10}'
 shot next '{"cmd":"frames","n":2}' "$enter" "$ready" '{"cmd":"game","op":"PlacePlayer","x":32.5,"y":3.5}' \
   '{"cmd":"frames","n":1}' '{"cmd":"tap","path":"Canvas/ControllerPanel/getBtn"}' "$ready" \
@@ -66,12 +68,19 @@ crop "$tmp/broken.png" 100x36+440+342 "$tmp/left-broken.png"
 [ "$(lit "$tmp/desk-standing.png")" -gt 50 ] || fail "desk 26 is not drawn ($(lit "$tmp/desk-standing.png") % lit)"
 at_least 2000 "$tmp/desk-standing.png" "$tmp/desk-broken.png" "desk 26 is still drawn after it broke"
 at_most 50 "$tmp/left-standing.png" "$tmp/left-broken.png" "desk 24 changed although nobody shot it"
-# Where the desk stood the floor shows, as it does in the aisle beside it.
-crop "$tmp/broken.png" 100x36+740+252 "$tmp/aisle-broken.png"
-# (The floor is a gentle gradient: compare with a little tolerance.)
-d=$(compare -fuzz 5% -metric AE "$tmp/desk-broken.png" "$tmp/aisle-broken.png" null: 2>&1 | cut -d' ' -f1)
-[ "${d%.*}" -lt 200 ] || fail "the place of desk 26 does not look like the floor ($d pixels differ)"
+# Where the desk stood the floor shows, as it does in the aisle beside it
+# (below the pop-up; the floor is a gentle gradient: a little tolerance).
+crop "$tmp/broken.png" 100x16+740+370 "$tmp/floor-broken.png"
+crop "$tmp/broken.png" 100x16+740+280 "$tmp/aisle-broken.png"
+d=$(compare -fuzz 5% -metric AE "$tmp/floor-broken.png" "$tmp/aisle-broken.png" null: 2>&1 | cut -d' ' -f1)
+[ "${d%.*}" -lt 100 ] || fail "the place of desk 26 does not look like the floor ($d pixels differ)"
 [ "$(lit "$tmp/aisle-broken.png")" -gt 50 ] || fail "no floor is drawn ($(lit "$tmp/aisle-broken.png") % lit)"
+# Its silver coins pop up there in white, over a floor that has no white.
+bright() { convert "$1" -colorspace Gray -threshold 85% -format "%[fx:int(mean*1000)]" info:; }
+crop "$tmp/broken.png" 90x40+745+322 "$tmp/pop.png"
+crop "$tmp/broken.png" 90x40+745+262 "$tmp/nopop.png"
+[ "$(bright "$tmp/pop.png")" -gt 15 ] || fail "no \"+10\" over the broken desk ($(bright "$tmp/pop.png") per mille white)"
+[ "$(bright "$tmp/nopop.png")" -lt 3 ] || fail "the floor itself is white ($(bright "$tmp/nopop.png") per mille)"
 
 # The HP bar hangs over the desk for three seconds after a hit, and not before.
 crop "$tmp/standing.png" 130x14+725+302 "$tmp/bar-standing.png"
