@@ -10,6 +10,7 @@
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
 #include "combat/RewardBox.h"
+#include "combat/RewardProp.h"
 #include "engine/GameObject.h"
 #include "render/Camera.h"
 #include "engine/Scene.h"
@@ -149,6 +150,16 @@ Json Containers(const Level& level) {
     one["boxType"] = NameIn(kBoxTypeNames, box->boxType);
     one["items"] = Indices(box->saveItems);
     one["isOpening"] = box->isOpening;
+    out.push_back(std::move(one));
+  }
+  return out;
+}
+
+Json GroundItems(const Level& level) {
+  Json out = Json::array();
+  for (const RewardProp* prop : Below<RewardProp>(level.propInsT)) {
+    Json one = Position(prop->transform());
+    one["index"] = prop->saveProp ? prop->saveProp->itemIndex : -1;
     out.push_back(std::move(one));
   }
   return out;

@@ -22,6 +22,8 @@ Json LevelState(const Level& level);
 Json Enemies(const Level& level);
 // Every container in the level, in spawn order: position, kind, items, opened.
 Json Containers(const Level& level);
+// Every item lying on the ground, in the order dropped: position and item index.
+Json GroundItems(const Level& level);
 // Per pool kind: ready copies ("free") and copies handed out ("inUse").
 Json Pool(const ObjectPool& pool);
 

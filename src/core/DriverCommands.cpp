@@ -115,6 +115,7 @@ void RegisterBattleReads(engine::ScriptDriver& driver) {
   RegisterMatchRead(driver, "level", DriverBattleReads::LevelState);
   RegisterMatchRead(driver, "enemies", DriverBattleReads::Enemies);
   RegisterMatchRead(driver, "containers", DriverBattleReads::Containers);
+  RegisterMatchRead(driver, "groundItems", DriverBattleReads::GroundItems);
   RegisterMatchRead(driver, "chicken", DriverModeCommands::ChickenScores);
   RegisterMatchRead(driver, "schoolObjects", DriverModeCommands::SchoolObjects);
   driver.RegisterQuery("player", [](const Json&, Json& v, std::string& e) {
