@@ -45,15 +45,17 @@ bool SchoolLevelPlaying() {
   return gm && gm->nowPlayLevel && gm->nowPlayLevel->thisMapType == MapType::SchoolZone;
 }
 
-// The entry template, built from its layout read once.
-void RegisterEntryTemplate() {
-  auto layout = std::make_shared<std::optional<nlohmann::json>>(engine::Resources::LoadJson(PropItem::kTemplate));
+// The entry template, built from its layout read once; false when the layout cannot be read.
+bool RegisterEntryTemplate() {
+  std::optional<nlohmann::json> read = engine::Resources::LoadJson(PropItem::kTemplate);
+  if (!read) return false;
+  auto layout = std::make_shared<const nlohmann::json>(std::move(*read));
   engine::Resources::RegisterTemplate(PropItem::kTemplate, [layout](GameObject* parent) -> GameObject* {
-    if (!*layout) return nullptr;
-    GameObject* root = engine::ui::LayoutLoader::Build(**layout, parent, PropItem::kTemplate);
+    GameObject* root = engine::ui::LayoutLoader::Build(*layout, parent, PropItem::kTemplate);
     if (root) root->AddComponent<PropItem>();
     return root;
   });
+  return true;
 }
 
 // Sets a grid's height to hold its entries: whole rows of cells and spacing, plus the top margin.
@@ -102,7 +104,7 @@ BackPackPanel::SlotParts BackPackPanel::Parts(NowEquipType slot) {
 }
 
 BackPackPanel* BackPackPanel::Create(GameObject* canvas) {
-  RegisterEntryTemplate();
+  if (!RegisterEntryTemplate()) return nullptr;
   GameObject* root = engine::ui::LayoutLoader::Load(kLayout, canvas);
   if (!root) return nullptr;
   engine::ui::Binder b(root, kLayout);

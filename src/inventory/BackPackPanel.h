@@ -29,7 +29,7 @@ class BackPackPanel : public PanelBase {
   static constexpr const char* kLayout = "ui/BackPackPanel";
 
   // Builds the panel's layout under the canvas with its slot entries and item
-  // details, and registers the entry template; null when the layout is broken.
+  // details, and registers the entry template; null when either layout cannot be read.
   static BackPackPanel* Create(engine::GameObject* canvas);
 
   engine::ui::Image* mainWeaponImg = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Player.h"
+#include "combat/RewardBox.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -80,6 +81,34 @@ TEST_F(BackPackPanelTest, AnOpeningThatDoesNotFitItsModeIsReportedAndStillShowsT
   EXPECT_TRUE(panel().gameObject().activeSelf());
   EXPECT_EQ(EntryIndices(panel().backpackListT), std::vector<int>{1301});
   EXPECT_FALSE(panel().enemyBackpackObj->activeSelf());
+}
+
+TEST_F(BackPackPanelTest, AContainerOpenedAgainShowsWhatIsLeftInIt) {
+  StartLevel();
+  auto* box = engine::GameObject::Create("Box", &level_->boxInsT->gameObject())->AddComponent<RewardBox>();
+  box->InitBox(BoxType::HealBox, {1, 1, 0});
+  ASSERT_EQ(box->saveItems.size(), 6u);
+  const auto taken = box->saveItems[2];
+  box->Interaction();
+  Frames(1);
+  EXPECT_EQ(panel().nowOpenType, BP_PanelType::背包和敌方背包);
+  EXPECT_EQ(EntryIndices(panel().enemyBP_T), Indices(box->saveItems));
+  Choose(EntryOf(taken));
+  details().setToBP->Click();
+  PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
+  box->Interaction();
+  Frames(1);
+  EXPECT_EQ(box->saveItems.size(), 5u);
+  EXPECT_EQ(EntryIndices(panel().enemyBP_T), Indices(box->saveItems));
+  EXPECT_EQ(EntryOf(taken)->placeType, ItemPlace::背包);
+}
+
+TEST_F(BackPackPanelTest, TheLootFormOpenedOtherwiseThanForLootIsReportedAndStillShowsTheLoot) {
+  ItemList loot{Item(1401)};
+  PanelManager::instance->OpenPanel(loot, BP_PanelType::仅背包, PanelType::BackpackPanel, false);
+  EXPECT_TRUE(engine::Log::Contains("错误的开启路径"));
+  EXPECT_EQ(panel().nowOpenType, BP_PanelType::背包和敌方背包);
+  EXPECT_EQ(EntryIndices(panel().enemyBP_T), std::vector<int>{1401});
 }
 
 TEST_F(BackPackPanelTest, PickingUpStopsAtTheBackpackCapacity) {
