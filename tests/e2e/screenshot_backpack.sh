@@ -4,27 +4,11 @@
 # warehouse), two guns' details must differ in their Chinese titles and in the
 # damage bar (a sniper rifle hits twice as hard as the starting rifle), and the
 # details must cover the screen they open over. Skipped (77) without Xvfb or
-# ImageMagick.
+# ImageMagick (see shots.sh).
 set -u
 game="$1"
-for tool in xvfb-run convert compare; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/shots.sh"
 
-shot() {  # shot NAME SCRIPT-LINES...
-  local name=$1; shift
-  printf '%s\n' "$@" >"$tmp/$name.jsonl"
-  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" \
-    "$game" --window --data-dir "$tmp/data-$name" --log warning --script "$tmp/$name.jsonl" \
-    --screenshot "$tmp/$name.png" >"$tmp/$name.out" 2>&1 || fail "$name: exited $?: $(cat "$tmp/$name.out")"
-  [ -s "$tmp/$name.png" ] || fail "$name: no screenshot"
-}
-
-differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-crop() { convert "$1" -crop "$2" +repage "$3"; }
 expect_differ() {  # expect_differ A B REGION MIN WHAT
   crop "$tmp/$1.png" "$3" "$tmp/$1-r.png"
   crop "$tmp/$2.png" "$3" "$tmp/$2-r.png"
