@@ -1,6 +1,7 @@
 #include "core/MainScene.h"
 
 #include "battle_ui/ControllerPanel.h"
+#include "battle_ui/HudDeviceInput.h"
 #include "battle_ui/CulGameOverPanel.h"
 #include "battle_ui/GameClearPanel.h"
 #include "battle_ui/GameOverPanel.h"
@@ -100,6 +101,7 @@ std::string BuildUi(PanelManager& panels) {
   if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
   panels.controllerPanel = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
   if (!panels.controllerPanel) return "the battle screen layout cannot be built (see the log)";
+  panels.controllerPanel->gameObject().AddComponent<HudDeviceInput>();
   panels.darkLevelChoosePanel = LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas);
   if (!panels.darkLevelChoosePanel) return "the level selection layout cannot be built (see the log)";
   panels.dogZoneChoosePanel = LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas);

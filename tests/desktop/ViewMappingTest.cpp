@@ -57,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WorldCase{{2560, 1080}, {3, 2}, {1280, 540}},    // side bars frame the world too
                       WorldCase{{2560, 1080}, {3, -3}, {1280, 1080}}));
 
+// The game turns a mouse on the canvas into a world point the same way the
+// world is drawn: the world point drawn at a canvas point maps back onto it.
+TEST_P(WorldMapping, CanvasPointsTurnBackIntoTheWorldPointsDrawnThere) {
+  const WorldCase c = GetParam();
+  const DrawCamera camera{{3, 2}, 5};
+  const ui::Letterbox box = ui::Canvas::ScaleToWindow(c.output.width, c.output.height);
+  const Vector2 canvas = box.WindowToCanvas(c.pixel);
+  const Vector2 world = camera.CanvasToWorld(canvas, ui::Canvas::kReferenceSize);
+  EXPECT_NEAR(world.x, c.world.x, 1e-3);
+  EXPECT_NEAR(world.y, c.world.y, 1e-3);
+}
+
 TEST(WorldMapping, ACameraWithNoSizeDoesNotCollapseTheWorld) {
   const auto mapping = ViewMapping::World(ui::Canvas::ScaleToWindow(1920, 1080), DrawCamera{{0, 0}, 0});
   EXPECT_GT(mapping.scale.x, 0);

@@ -194,6 +194,25 @@ TEST_F(EventsTest, SeveralFingersHoldAndClickIndependently) {
                          "right:exit", "left:up", "left:click", "left:exit"}));
 }
 
+// The game aims with a mouse held down on the world: a press no widget takes.
+TEST_F(EventsTest, APressNoWidgetTakesIsFreeUntilItsUp) {
+  Panel("backdrop", canvas(), {0, 0}, {1920, 1080});  // a picture that takes no events
+  Recorded("button", canvas(), {0, 0}, {100, 100});
+  EXPECT_FALSE(ui().events().FreePressPosition(0));
+  Press({500, 500}, 0);
+  EXPECT_EQ(ui().events().FreePressPosition(0), Vector2(500, 500));
+  Move({700, 300}, 0);
+  EXPECT_EQ(ui().events().FreePressPosition(0), Vector2(700, 300));
+  Move({50, 50}, 0);  // over the button, but the press was not its
+  EXPECT_EQ(ui().events().FreePressPosition(0), Vector2(50, 50));
+  Release({50, 50}, 0);
+  EXPECT_FALSE(ui().events().FreePressPosition(0));
+  Press({50, 50}, 0);  // taken by the button
+  EXPECT_FALSE(ui().events().FreePressPosition(0));
+  Release({50, 50}, 0);
+  EXPECT_FALSE(ui().events().FreePressPosition(3));  // a pointer never seen
+}
+
 TEST_F(EventsTest, ALostUpEndsTheOldPressBeforeTheNextDown) {
   Recorded("a", canvas(), {0, 0}, {100, 100});
   Recorded("b", canvas(), {200, 0}, {100, 100});

@@ -58,6 +58,13 @@ struct DrawText {
 struct DrawCamera {
   Vector2 position;           // world point at the centre of the view
   float orthographicSize = 5;  // half the visible height in world units
+
+  // The world point seen at a point of a canvas of canvasSize units (origin
+  // bottom-left, y up), which the view fills.
+  Vector2 CanvasToWorld(Vector2 canvasPoint, Vector2 canvasSize) const {
+    const float unitsPerCanvas = canvasSize.y > 0 ? 2 * orthographicSize / canvasSize.y : 0;
+    return position + (canvasPoint - canvasSize * 0.5f) * unitsPerCanvas;
+  }
 };
 
 class DrawList {

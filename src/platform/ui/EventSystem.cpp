@@ -81,6 +81,12 @@ bool EventSystem::IsPointerDown(int pointerId) const {
   return r && r->down;
 }
 
+std::optional<Vector2> EventSystem::FreePressPosition(int pointerId) const {
+  const PointerRecord* r = Find(pointerId);
+  if (!r || !r->down || !r->free) return std::nullopt;
+  return r->position;
+}
+
 void EventSystem::Dispatch(const PointerEvent& e, const std::vector<Canvas*>& canvases) {
   PointerRecord* r = e.type == PointerEvent::Type::Move && e.pointerId != 0 ? Find(e.pointerId) : &Acquire(e.pointerId);
   if (!r) return;  // a finger moving that never went down
@@ -115,6 +121,7 @@ void EventSystem::Down(PointerRecord& r, GameObject* hit, const PointerEventData
   GameObject* press = FindHandler<IPointerDownHandler>(hit);
   r.press = press ? press : r.click.Get();
   r.drag = FindHandler<IDragHandler>(hit);
+  r.free = !r.press && !r.drag;
   Deliver<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 

@@ -4,6 +4,7 @@
 // end-drag, each delivered as the handler interfaces describe. Every pointer is
 // followed on its own, so several fingers can hold several widgets. Only the
 // mouse hovers: a finger or a driver pointer exits everything when it lifts.
+#include <optional>
 #include <vector>
 
 #include "engine/Object.h"
@@ -31,6 +32,9 @@ class EventSystem {
   // What the pointer is over (null when nothing or when it is not known).
   GameObject* hovered(int pointerId) const;
   bool IsPointerDown(int pointerId) const;
+  // Where the pointer is while it is held after a press that no widget took
+  // (a press on the world behind the UI); none otherwise.
+  std::optional<Vector2> FreePressPosition(int pointerId) const;
 
  private:
   struct PointerRecord {
@@ -39,6 +43,7 @@ class EventSystem {
     bool down = false;
     bool dragging = false;
     bool clickable = false;
+    bool free = false;  // the press found no handler
     Vector2 position, pressPosition;
     Ref<GameObject> press;  // takes the up
     Ref<GameObject> click;  // the click handler found at the down
