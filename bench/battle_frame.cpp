@@ -67,6 +67,7 @@ class Battle {
     if (!level_) std::abort();
     PlaceEnemies(enemies);
     level_->InitLevel();
+    world_.RunFrames(1);  // the start of a fight ends any invincibility, a frame later
     Arm();
   }
   ~Battle() { AudioBackend::SetCurrent(nullptr); }
@@ -75,6 +76,8 @@ class Battle {
     TopUpBullets();
     world_.Frame(Time::kFixedFrame);
   }
+  // A paused game (a hint, the death offer) times frames in which nothing moves.
+  static bool Paused() { return Time::timeScale() != 1; }
   int Enemies() const { return static_cast<int>(level_->enemyInsT->childCount()); }
   int BulletsInFlight() const {
     int n = 0;
@@ -164,11 +167,16 @@ void BM_BattleFrame(benchmark::State& state) {
   // Warm: two minutes of fighting, so that the pools and the contacts' buffers
   // have reached the sizes this fight needs.
   for (int i = 0; i < 7200; ++i) battle.Frame();
+  if (Battle::Paused()) {
+    state.SkipWithError("the game paused itself during the warm-up");
+    return;
+  }
   constexpr int kCounted = 1200;
   bench::AllocationCounter::Reset();
   for (int i = 0; i < kCounted; ++i) battle.Frame();
   const double allocsPerFrame = static_cast<double>(bench::AllocationCounter::Count()) / kCounted;
   for (auto _ : state) battle.Frame();
+  if (Battle::Paused()) state.SkipWithError("the game paused itself while timed");
   state.counters["enemies"] = battle.Enemies();
   state.counters["bullets_in_flight"] = battle.BulletsInFlight();
   state.counters["allocs_per_frame"] = allocsPerFrame;
