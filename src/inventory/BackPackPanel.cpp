@@ -45,13 +45,12 @@ bool SchoolLevelPlaying() {
   return gm && gm->nowPlayLevel && gm->nowPlayLevel->thisMapType == MapType::SchoolZone;
 }
 
-// The entry template, built from its layout read once; false when the layout cannot be read.
+// The entry template (the loader reads and checks its layout once); false when
+// the layout cannot be read.
 bool RegisterEntryTemplate() {
-  std::optional<nlohmann::json> read = engine::Resources::LoadJson(PropItem::kTemplate);
-  if (!read) return false;
-  auto layout = std::make_shared<const nlohmann::json>(std::move(*read));
-  engine::Resources::RegisterTemplate(PropItem::kTemplate, [layout](GameObject* parent) -> GameObject* {
-    GameObject* root = engine::ui::LayoutLoader::Build(*layout, parent, PropItem::kTemplate);
+  if (!engine::Resources::LoadJson(PropItem::kTemplate)) return false;
+  engine::Resources::RegisterTemplate(PropItem::kTemplate, [](GameObject* parent) -> GameObject* {
+    GameObject* root = engine::ui::LayoutLoader::Load(PropItem::kTemplate, parent);
     if (root) root->AddComponent<PropItem>();
     return root;
   });

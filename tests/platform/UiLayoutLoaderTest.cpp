@@ -149,6 +149,17 @@ TEST_F(LayoutLoaderTest, LoadsByResourcePath) {
   EXPECT_TRUE(engine::Log::Contains("is not valid JSON"));
 }
 
+TEST_F(LayoutLoaderTest, ALayoutReadOnceIsReadAgainWhenItsFileChanges) {
+  Write("ui/Entry.json", R"({"name": "Entry", "type": "text", "text": "一"})");
+  EXPECT_EQ(LayoutLoader::Load("ui/Entry", &canvas())->GetComponent<Text>()->text, "一");
+  EXPECT_EQ(LayoutLoader::Load("ui/Entry", &canvas())->GetComponent<Text>()->text, "一");
+  Write("ui/Entry.json", R"({"name": "Entry", "type": "text", "text": "第二"})");
+  EXPECT_EQ(LayoutLoader::Load("ui/Entry", &canvas())->GetComponent<Text>()->text, "第二");
+  Write("ui/Entry.json", R"({"name": "Entry", "type": )");
+  EXPECT_EQ(LayoutLoader::Load("ui/Entry", &canvas()), nullptr) << "a broken edit is not hidden by the old reading";
+  EXPECT_FALSE(LayoutLoader::errors().empty());
+}
+
 TEST_F(LayoutLoaderTest, AMissingPictureLeavesAnEmptyPlace) {
   GameObject* root = BuildJson(R"({"name": "Icon", "type": "image", "sprite": "icons/none"})");
   ASSERT_NE(root, nullptr);  // not a fault of the layout: the art may come later

@@ -75,6 +75,8 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path, st
   return Root() / FromUtf8(std::string(path) + std::string(extension));
 }
 
+std::optional<std::filesystem::path> Resources::DataFile(std::string_view path) { return Locate(path, ".json", "data"); }
+
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   const auto file = Locate(path, ".json", "data");
   if (!file) return std::nullopt;

@@ -1,5 +1,10 @@
 #include "ui/LayoutLoader.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -22,6 +27,34 @@ namespace {
 std::vector<std::string>& Errors() {
   static std::vector<std::string> errors;
   return errors;
+}
+
+// When a layout file was last written: a cached reading is used only while it
+// still matches, so an edited file is read again.
+struct FileStamp {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  std::error_code timeFault, sizeFault;
+  FileStamp stamp{std::filesystem::last_write_time(file, timeFault), std::filesystem::file_size(file, sizeFault)};
+  if (timeFault || sizeFault) return std::nullopt;
+  return stamp;
+}
+
+// Layouts read and checked once per file: a panel builds its list entries from
+// the same small layout many times, and reading it again each time was most of
+// the cost of opening the panel.
+struct ParsedLayout {
+  FileStamp stamp;
+  std::shared_ptr<const LayoutNode> root;
+};
+
+std::map<std::string, ParsedLayout, std::less<>>& ParsedLayouts() {
+  static std::map<std::string, ParsedLayout, std::less<>> parsed;
+  return parsed;
 }
 
 struct BuildScope {
@@ -123,23 +156,44 @@ void WireChildren(GameObject& g, const LayoutNode& n) {
 const std::vector<std::string>& LayoutLoader::errors() { return Errors(); }
 
 GameObject* LayoutLoader::Load(std::string_view path, GameObject* parent) {
+  const auto file = Resources::DataFile(path);
+  const std::optional<FileStamp> stamp = file ? StampOf(*file) : std::nullopt;
+  if (stamp) {
+    auto it = ParsedLayouts().find(file->string());
+    if (it != ParsedLayouts().end() && it->second.stamp == *stamp) {
+      Errors().clear();
+      return MakeUnit(*it->second.root, parent);
+    }
+  }
   const auto layout = Resources::LoadJson(path);
   if (!layout) {
     Errors() = {std::string(path) + ": the layout cannot be read"};
     Log::Error("LayoutLoader: " + Errors().front());
     return nullptr;
   }
-  return Build(*layout, parent, path);
+  auto root = Check(*layout, path);
+  if (!root) return nullptr;
+  auto parsed = std::make_shared<const LayoutNode>(std::move(*root));
+  if (stamp) ParsedLayouts()[file->string()] = {*stamp, parsed};
+  return MakeUnit(*parsed, parent);
 }
 
 GameObject* LayoutLoader::Build(const nlohmann::json& layout, GameObject* parent, std::string_view source) {
+  const auto root = Check(layout, source);
+  return root ? MakeUnit(*root, parent) : nullptr;
+}
+
+std::optional<LayoutNode> LayoutLoader::Check(const nlohmann::json& layout, std::string_view source) {
   LayoutParser parser(source);
-  const auto root = parser.Parse(layout);
+  auto root = parser.Parse(layout);
   Errors() = parser.errors();
   for (const std::string& e : Errors()) Log::Error("LayoutLoader: " + e);
-  if (!root) return nullptr;
+  return root;
+}
+
+GameObject* LayoutLoader::MakeUnit(const LayoutNode& root, GameObject* parent) {
   BuildScope scope(World::Current());
-  return Make(*root, parent);
+  return Make(root, parent);
 }
 
 GameObject* LayoutLoader::Make(const LayoutNode& n, GameObject* parent) {

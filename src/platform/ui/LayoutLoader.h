@@ -3,6 +3,7 @@
 // of named widgets, described in docs/ui-layouts.md. The whole file is checked
 // before anything is made; a faulty layout builds nothing, returns null and
 // logs every fault by file, JSON path and widget path.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ class LayoutLoader {
   static const std::vector<std::string>& errors();
 
  private:
+  // The checked tree, or none after logging every fault.
+  static std::optional<LayoutNode> Check(const nlohmann::json& layout, std::string_view source);
+  // Builds the tree as one unit: Awake runs once all of it exists.
+  static GameObject* MakeUnit(const LayoutNode& root, GameObject* parent);
   static GameObject* Make(const LayoutNode& node, GameObject* parent);
 };
 
