@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A DarkZone match on Frontier in a real window under a virtual X server: the
+# camera follows the dog (the world slides under it by exactly the distance
+# walked, at 60 px a unit in a 1280 x 720 window, while the dog and its HP bar
+# stay at the centre), the keyboard walks it, the fire stick puts a flash and a
+# bullet in front of it, and standing in an extraction point shows its
+# countdown over the point and counts it down. Skipped (77) without Xvfb or
+# ImageMagick (see shots.sh).
+set -u
+game="$1"
+source "$(dirname "$0")/shots.sh"
+
+# Pixels of two crops that differ by more than a little (filtering of pictures
+# at fractions of a pixel is no difference).
+unlike() { compare -fuzz 12% -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+at_most() {  # at_most MAX A B WHAT
+  local d; d=$(unlike "$2" "$3")
+  [ "${d%.*}" -le "$1" ] || fail "$4 ($d pixels differ)"
+}
+at_least() {  # at_least MIN A B WHAT
+  local d; d=$(unlike "$2" "$3")
+  [ "${d%.*}" -ge "$1" ] || fail "$4 ($d pixels differ)"
+}
+
+start='{"cmd":"seed","value":7}
+{"cmd":"frames","n":2}
+{"cmd":"game","op":"InsLevel","map":"Frontier","mode":"DarkZone"}
+{"cmd":"until","what":"panel","equals":"ControllerPanel","within":30}
+{"cmd":"gameSeconds","s":2.6}
+{"cmd":"tap","path":"Canvas/LevelHintPanel/Box"}'
+# Open floor from x 10.5 to 16 around (10, 16); no enemy comes near in these seconds.
+place='{"cmd":"game","op":"PlacePlayer","x":10,"y":16}
+{"cmd":"gameSeconds","s":0.5}'
+walk='{"cmd":"key","key":"d","down":true}
+{"cmd":"gameSeconds","s":0.5}
+{"cmd":"key","key":"d","down":false}
+{"cmd":"frames","n":1}
+{"cmd":"assert","what":"player","at":"/x","near":12.5,"tolerance":0.01}'
+fire='{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"drag","x":1,"y":0}
+{"cmd":"gameSeconds","s":0.3}'
+# Frontier's LeavePoint3 covers x 53-56, y 18-22; its display hangs at (54.5, 22.75).
+extract='{"cmd":"game","op":"PlacePlayer","x":54.5,"y":20}'
+
+shot still "$start" "$place" '{"cmd":"frames","n":31}'
+shot walked "$start" "$place" "$walk"
+shot firing "$start" "$place" "$fire"
+shot counting "$start" "$extract" '{"cmd":"gameSeconds","s":1.5}' \
+  '{"cmd":"assert","what":"level","at":"/countdownText","equals":"撤离倒计时:4s"}'
+shot later "$start" "$extract" '{"cmd":"gameSeconds","s":2.5}' \
+  '{"cmd":"assert","what":"level","at":"/countdownText","equals":"撤离倒计时:3s"}'
+
+# Walking 2.5 units right slides the world 150 px left under the dog.
+crop "$tmp/still.png" 200x120+850+160 "$tmp/world-before.png"
+crop "$tmp/walked.png" 200x120+700+160 "$tmp/world-after.png"
+crop "$tmp/still.png" 200x120+700+160 "$tmp/world-unmoved.png"
+at_most 600 "$tmp/world-before.png" "$tmp/world-after.png" "the world did not slide by the distance walked"
+at_least 4000 "$tmp/world-unmoved.png" "$tmp/world-after.png" "the world did not move under the dog"
+# The dog and its HP bar stay at the centre: the dog's box changes (where the
+# floor shows around it) far less than a box of floor beside it.
+crop "$tmp/still.png" 40x40+620+340 "$tmp/dog-before.png"
+crop "$tmp/walked.png" 40x40+620+340 "$tmp/dog-after.png"
+crop "$tmp/still.png" 40x40+420+340 "$tmp/floor-before.png"
+crop "$tmp/walked.png" 40x40+420+340 "$tmp/floor-after.png"
+dog=$(differing "$tmp/dog-before.png" "$tmp/dog-after.png")
+floor=$(differing "$tmp/floor-before.png" "$tmp/floor-after.png")
+[ "${floor%.*}" -gt 800 ] || fail "the floor beside the dog did not move ($floor of 1600 pixels differ)"
+[ $((${dog%.*} * 2)) -lt "${floor%.*}" ] || fail "the dog is not at the centre ($dog pixels of its box changed, $floor of the floor's)"
+crop "$tmp/still.png" 56x6+612+312 "$tmp/bar-before.png"
+crop "$tmp/walked.png" 56x6+612+312 "$tmp/bar-after.png"
+at_most 30 "$tmp/bar-before.png" "$tmp/bar-after.png" "no HP bar stays over the dog"
+
+# Firing to the right: a flash at the muzzle and a bullet on its way; behind the dog nothing changes.
+crop "$tmp/still.png" 260x60+670+330 "$tmp/ahead-still.png"
+crop "$tmp/firing.png" 260x60+670+330 "$tmp/ahead-firing.png"
+crop "$tmp/still.png" 200x60+380+330 "$tmp/behind-still.png"
+crop "$tmp/firing.png" 200x60+380+330 "$tmp/behind-firing.png"
+at_least 150 "$tmp/ahead-still.png" "$tmp/ahead-firing.png" "no flash or bullet in front of the dog"
+at_most 50 "$tmp/behind-still.png" "$tmp/behind-firing.png" "firing changed the picture behind the dog"
+
+# The countdown over the point: its line changes from 4 s to 3 s, the floor around stays.
+crop "$tmp/counting.png" 240x40+520+150 "$tmp/count4.png"
+crop "$tmp/later.png" 240x40+520+150 "$tmp/count3.png"
+crop "$tmp/counting.png" 200x60+300+420 "$tmp/quiet4.png"
+crop "$tmp/later.png" 200x60+300+420 "$tmp/quiet3.png"
+at_least 40 "$tmp/count4.png" "$tmp/count3.png" "the countdown over the extraction point is not drawn"
+at_most 30 "$tmp/quiet4.png" "$tmp/quiet3.png" "the picture around the extraction point changed"
+echo "screenshot_battle: ok"
