@@ -5,24 +5,7 @@
 # without Xvfb or ImageMagick.
 set -u
 game="$1"
-for tool in xvfb-run convert compare; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-shot() {  # shot NAME SCRIPT-LINES...
-  local name=$1; shift
-  printf '%s\n' "$@" >"$tmp/$name.jsonl"
-  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x900x24" \
-    "$game" --window --data-dir "$tmp/data-$name" --log warning --script "$tmp/$name.jsonl" \
-    --screenshot "$tmp/$name.png" >"$tmp/$name.out" 2>&1 || fail "$name: exited $?: $(cat "$tmp/$name.out")"
-  [ -s "$tmp/$name.png" ] || fail "$name: no screenshot"
-}
-
-differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-crop() { convert "$1" -crop "$2" +repage "$3"; }
+source "$(dirname "$0")/shots.sh"
 # at-least MIN A B WHAT: the two crops differ in more than MIN pixels.
 at_least() {
   local d; d=$(differing "$2" "$3")
