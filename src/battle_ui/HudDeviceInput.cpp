@@ -1,6 +1,7 @@
 #include "battle_ui/HudDeviceInput.h"
 
 #include "battle_ui/ControllerPanel.h"
+#include "battle_ui/CtrlHintPanel.h"
 #include "combat/Player.h"
 #include "engine/GameObject.h"
 #include "input/Input.h"
@@ -54,7 +55,9 @@ bool Pressed(const Binding& b) {
 
 void HudDeviceInput::Awake() { panel_ = gameObject().GetComponent<ControllerPanel>(); }
 
-void HudDeviceInput::OnEnable() {
+void HudDeviceInput::OnEnable() { DropPresses(); }
+
+void HudDeviceInput::DropPresses() {
   for (const Binding& b : kBindings) Pressed(b);
 }
 
@@ -63,9 +66,26 @@ void HudDeviceInput::OnDisable() { moving_ = firing_ = false; }
 
 void HudDeviceInput::Update() {
   if (!panel_) return;
+  if (OfferShown()) {
+    LetGo();
+    return;
+  }
   DriveMove();
   DriveFire();
   PressButtons();
+}
+
+// The revive or call-mech offer covers the HUD and stops the battle: a finger
+// cannot reach the HUD behind it, and neither may the keys.
+bool HudDeviceInput::OfferShown() const {
+  return panel_->ctrlHintPanel && panel_->ctrlHintPanel->gameObject().activeSelf();
+}
+
+void HudDeviceInput::LetGo() {
+  DropPresses();
+  if (moving_ && panel_->moveJoy) panel_->moveJoy->SetExternalInput({});
+  if (firing_ && panel_->shotJoy) panel_->shotJoy->SetExternalInput({});
+  moving_ = firing_ = false;
 }
 
 void HudDeviceInput::DriveMove() {

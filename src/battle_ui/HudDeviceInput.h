@@ -9,7 +9,8 @@
 // - R reload, 1 to 4 the main, secondary, handgun and knife slots, E the "get"
 //   button, Tab the backpack, M the map; on a gamepad X reload, A get,
 //   Y backpack, Back map.
-// It lives on the HUD's object, so it acts only while the HUD is open.
+// It lives on the HUD's object, so it acts only while the HUD is open, and not
+// while the HUD's revive or call-mech offer covers it.
 #include <optional>
 
 #include "engine/Component.h"
@@ -26,6 +27,10 @@ class HudDeviceInput : public engine::Component {
   void Update() override;
 
  private:
+  bool OfferShown() const;
+  // Lets go of the sticks it drives and drops the presses made meanwhile.
+  void LetGo();
+  void DropPresses();
   void DriveMove();
   void DriveFire();
   void PressButtons();

@@ -6,8 +6,10 @@
 
 #include <cmath>
 
+#include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/HudTest.h"
 #include "battle_ui/LevelHintPanel.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "items/GunItemData.h"
 #include "input/Input.h"
@@ -202,6 +204,31 @@ TEST_F(HudDeviceInputTest, APressMadeOnAnotherScreenIsDropped) {
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, false);
   Frames(2);
   EXPECT_EQ(player().nowUseWeaponType, NowUseWeaponType::主武器);
+}
+
+// The offer box stands over the HUD and stops the battle: the keys behind it
+// must not open the map or the backpack (coming back would drop the offer) nor
+// change or fire the gun.
+TEST_F(HudDeviceInputTest, KeysDoNothingWhileAnOfferCoversTheHud) {
+  for (CtrlHintType offer : {CtrlHintType::CallMech, CtrlHintType::Death}) {
+    hud().ctrlHintPanel->OpenPanel(offer);
+    const int magazine = Magazine();
+    for (const char* key : {"m", "tab", "4", "r"}) {
+      PressKey(key);
+      EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::ControllerPanel) << key;
+      EXPECT_TRUE(hud().ctrlHintPanel->gameObject().activeSelf()) << key;
+    }
+    Input::SetButton("righttrigger", true);
+    Frames(2);
+    Input::SetButton("righttrigger", false);
+    Frames(2);
+    EXPECT_EQ(player().nowUseWeaponType, NowUseWeaponType::主武器);
+    EXPECT_EQ(Magazine(), magazine);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    hud().ctrlHintPanel->ClosePanel();
+  }
+  PressKey("m");  // and once it is gone they work again
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::SmallMapPanel);
 }
 
 }  // namespace
