@@ -12,6 +12,7 @@
 #include "physics/Collider.h"
 #include "render/Camera.h"
 #include "render/TextRenderer.h"
+#include "render/WorldDrawPass.h"
 
 namespace {
 
@@ -84,6 +85,41 @@ TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault
   player().SetSnipeReady(false);
   Frames(240);
   EXPECT_NEAR(player().playerCamera->transform().localPosition().z, -10.1f, 0.01f);
+}
+
+struct ZoomCase {
+  int gun;
+  float depth;  // the camera depth its aiming settles just past
+};
+
+// What is drawn is the dog's camera: centred on the dog wherever it goes,
+// showing 12 units of height normally and more for each aiming gun.
+TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
+  MakeLevel({});
+  const Player& p = player();
+  const ZoomCase cases[] = {{101, p.defaultCameraZ}, {501, p.carbineCameraZ}, {801, p.shoterCameraZ},
+                            {401, p.snipeCameraZ}};
+  auto drawn = [] { return engine::World::Current().FindSystem<engine::WorldDrawPass>()->drawList().camera; };
+  float last = 0;
+  for (const ZoomCase& c : cases) {
+    gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(c.gun);
+    player().ChangeGun(NowUseWeaponType::主武器);
+    player().transform().SetPosition({7.5f + c.gun / 100.0f, -3});
+    player().SetSnipeReady(true);
+    Frames(150);
+    const engine::DrawCamera view = drawn();
+    EXPECT_EQ(view.position, player().transform().position().xy()) << c.gun;
+    // It stops on the first step past its depth.
+    const float expected = -c.depth * p.cameraSizePerDepth;
+    EXPECT_GE(view.orthographicSize, expected) << c.gun;
+    EXPECT_LT(view.orthographicSize, expected + 0.03f) << c.gun;
+    EXPECT_GT(view.orthographicSize, last) << c.gun << " shows no more than the gun before it";
+    last = view.orthographicSize;
+    player().SetSnipeReady(false);
+    Frames(300);
+    // Back to about 1.01 x the default depth; a rifle never left it.
+    EXPECT_NEAR(drawn().orthographicSize, c.depth == p.defaultCameraZ ? 6.0f : 6.06f, 0.01f) << c.gun;
+  }
 }
 
 TEST_F(PlayerTest, DyingInDarkZoneOffersARevive) {
