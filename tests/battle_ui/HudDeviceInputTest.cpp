@@ -122,10 +122,11 @@ TEST_F(HudDeviceInputTest, TheAimFollowsTheMouseWhileItIsHeld) {
 TEST_F(HudDeviceInputTest, AMousePressOnAWidgetIsTheWidgetsAndFiresNothing) {
   PanelManager::instance->leveltHintPanel->OpenHintPanel(MapType::DarkZone);
   Frames(1);
-  Mouse(engine::PointerEvent::Type::Down, kCentre + Vector2{0, 60});  // on the goal hint
+  const Vector2 hint = engine::ui::CenterOf(PanelManager::instance->leveltHintPanel->closeBtn->gameObject());
+  Mouse(engine::PointerEvent::Type::Down, hint);
   Frames(30);
   EXPECT_FALSE(hud().shotJoy->pressed());
-  Mouse(engine::PointerEvent::Type::Up, kCentre + Vector2{0, 60});
+  Mouse(engine::PointerEvent::Type::Up, hint);
   Frames(1);
 
   const int full = Magazine();

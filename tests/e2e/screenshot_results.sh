@@ -48,8 +48,8 @@ crop "$tmp/opened.png" 70x16+700+252 "$tmp/rest1.png"
 d=$(differing "$tmp/rest0.png" "$tmp/rest1.png")
 [ "${d%.*}" -lt 50 ] || fail "the track filled beyond its first sixth ($d pixels differ)"
 
-# The level's goal hint (a green box in the middle) belongs to the battle screen.
-crop "$tmp/lost.png" 300x200+490+200 "$tmp/middle-lost.png"
+# The level's goal hint (a green box above the dog) belongs to the battle screen.
+crop "$tmp/lost.png" 300x150+490+110 "$tmp/middle-lost.png"
 green=$(share "$tmp/middle-lost.png" "g>r+0.2 && g>b")
 [ "$green" -lt 2 ] || fail "the goal hint is still drawn over the over panel ($green % green)"
 echo "screenshot_results: ok"
