@@ -1,8 +1,6 @@
 #pragma once
 // An axis-aligned box in world units. Boxes that only share an edge overlap, as
 // two shapes touching at an edge do.
-#include <algorithm>
-
 #include "engine/Math.h"
 
 namespace engine {
@@ -13,10 +11,6 @@ struct Bounds {
   bool operator==(const Bounds&) const = default;
 
   bool Overlaps(const Bounds& o) const { return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.y <= o.hi.y && o.lo.y <= hi.y; }
-  // The lower-left corner of the overlap of two overlapping boxes.
-  static Vector2 OverlapCorner(const Bounds& a, const Bounds& b) {
-    return {std::max(a.lo.x, b.lo.x), std::max(a.lo.y, b.lo.y)};
-  }
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ size_t CellGrid::BucketOf(Cell c) const {
 
 void CellGrid::Clear() {
   items_.clear();
+  ranges_.clear();
   wide_.clear();
   entries_.clear();
 }
@@ -36,12 +37,13 @@ void CellGrid::Add(const Item& item) {
   const auto index = static_cast<uint32_t>(items_.size());
   items_.push_back(item);
   const Range r = RangeOf(item.box);
+  ranges_.push_back(r);
   if (r.Count() == 0) {
     wide_.push_back(index);
     return;
   }
   for (int32_t y = r.lo.y; y <= r.hi.y; ++y)
-    for (int32_t x = r.lo.x; x <= r.hi.x; ++x) entries_.push_back({{x, y}, index, item.layerBit});
+    for (int32_t x = r.lo.x; x <= r.hi.x; ++x) entries_.push_back({{x, y}, r.lo, index, item.layerBit});
 }
 
 // A counting sort of the entries by bucket, with about two buckets per entry.

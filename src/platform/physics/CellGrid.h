@@ -7,6 +7,7 @@
 // many cells is kept aside and compared with every other box instead. Filling
 // the grid reuses its buffers, so it allocates nothing once it has held its
 // largest load.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,7 @@ class CellGrid {
   };
   struct Entry {
     Cell cell;
+    Cell lo;            // the item's lowest cell
     uint32_t item;
     uint32_t layerBit;  // the item's, at hand while scanning a bucket
   };
@@ -63,12 +65,16 @@ class CellGrid {
 
   static Cell CellOf(Vector2 p);
   static Range RangeOf(const Bounds& box) { return {CellOf(box.lo), CellOf(box.hi)}; }
+  // The cell holding the corner of two overlapping boxes' overlap, from their
+  // lowest cells (cells grow with coordinates).
+  static Cell CornerCell(Cell a, Cell b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
   size_t BucketOf(Cell c) const;
   // The entries filed under c's bucket (which may hold other cells too).
   const Entry* BucketBegin(Cell c) const { return sorted_.data() + starts_[BucketOf(c)]; }
   const Entry* BucketEnd(Cell c) const { return sorted_.data() + starts_[BucketOf(c) + 1]; }
 
   std::vector<Item> items_;
+  std::vector<Range> ranges_;   // the cells each item covers
   std::vector<uint32_t> wide_;  // items kept out of the cells
   std::vector<Entry> entries_;  // in filing order
   std::vector<Entry> sorted_;   // by bucket
@@ -90,7 +96,7 @@ void CellGrid::ForEachOverlapping(const Bounds& box, uint32_t mask, F&& f) const
       for (const Entry* e = BucketBegin(cell); e != BucketEnd(cell); ++e) {
         if ((mask & e->layerBit) == 0 || !(e->cell == cell)) continue;
         const Item& item = items_[e->item];
-        if (box.Overlaps(item.box) && CellOf(Bounds::OverlapCorner(box, item.box)) == cell) f(item);
+        if (CornerCell(r.lo, e->lo) == cell && box.Overlaps(item.box)) f(item);
       }
     }
   for (uint32_t w : wide_)
@@ -101,7 +107,7 @@ template <class F>
 void CellGrid::ForEachPair(F&& f) const {
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& a = items_[i];
-    const Range r = RangeOf(a.box);
+    const Range& r = ranges_[i];
     if (r.Count() == 0) continue;
     for (int32_t y = r.lo.y; y <= r.hi.y; ++y)
       for (int32_t x = r.lo.x; x <= r.hi.x; ++x) {
@@ -109,7 +115,7 @@ void CellGrid::ForEachPair(F&& f) const {
         for (const Entry* e = BucketBegin(cell); e != BucketEnd(cell); ++e) {
           if ((a.meets & e->layerBit) == 0 || e->item <= i || !(e->cell == cell)) continue;
           const Item& b = items_[e->item];
-          if (a.box.Overlaps(b.box) && CellOf(Bounds::OverlapCorner(a.box, b.box)) == cell) f(a, b);
+          if (CornerCell(r.lo, e->lo) == cell && a.box.Overlaps(b.box)) f(a, b);
         }
       }
   }
@@ -118,7 +124,7 @@ void CellGrid::ForEachPair(F&& f) const {
     const Item& a = items_[wide_[k]];
     for (uint32_t j = 0; j < items_.size(); ++j) {
       const Item& b = items_[j];
-      const bool filed = RangeOf(b.box).Count() != 0;
+      const bool filed = ranges_[j].Count() != 0;
       if ((a.meets & b.layerBit) != 0 && (filed || j > wide_[k]) && a.box.Overlaps(b.box)) f(a, b);
     }
   }
