@@ -1,5 +1,6 @@
 #include "battle_ui/GameClearPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle_ui/LevelExit.h"
@@ -36,7 +37,18 @@ bool CountsForTrack(std::optional<MapType> mode) {
 void GameClearPanel::Awake() {
   Bind();
   Listen();
-  RewardProg = engine::PlayerPrefs::GetInt("rewardProg", 0);
+  RewardProg = ReadRewardProg();
+}
+
+// The store only ever holds 0 .. rewardNeedNum - 1; anything else was written
+// by hand and would give a trophy on every win or show a track past its ends.
+int GameClearPanel::ReadRewardProg() const {
+  const int stored = engine::PlayerPrefs::GetInt("rewardProg", 0);
+  const int kept = std::clamp(stored, 0, rewardNeedNum - 1);
+  if (kept != stored)
+    engine::Log::Error("\"rewardProg\": stored " + std::to_string(stored) + " is off the reward track (0.." +
+                       std::to_string(rewardNeedNum - 1) + "); kept as " + std::to_string(kept));
+  return kept;
 }
 
 void GameClearPanel::Bind() {

@@ -51,6 +51,7 @@ class GameClearPanel : public PanelBase {
  private:
   void Bind();
   void Listen();
+  int ReadRewardProg() const;
   engine::Co AddProg(bool isVideo);
   void ShowProg();
   void FinishPendingPoint();

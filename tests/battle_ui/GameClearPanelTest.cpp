@@ -62,6 +62,8 @@ TEST_P(RewardTrackTest, AWinAddsAPointAfterTheFillAndTheSixthGivesTheTrophy) {
   EXPECT_EQ(clear().progNumText->text, std::to_string(c.after) + "/6");
   EXPECT_FLOAT_EQ(clear().progSlider->fillAmount(), c.after / 6.0f);
   EXPECT_EQ(InWarehouse(kTrophy), c.trophies);
+  const bool outside = c.saved < 0 || c.saved >= 6;
+  EXPECT_EQ(engine::Log::Contains("\"rewardProg\""), outside) << "a stored value off the track is reported";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMode, RewardTrackTest,
@@ -69,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(ByMode, RewardTrackTest,
                                            TrackCase{MapType::ChickenZone, 4, 5, 0},
                                            TrackCase{MapType::ChickenZone, 5, 0, 1},
                                            TrackCase{MapType::RougeZone, 3, 3, 0},
-                                           TrackCase{MapType::CultivateZone, 5, 5, 0}));
+                                           TrackCase{MapType::CultivateZone, 5, 5, 0},
+                                           // a store written by hand: one win from the trophy, or empty
+                                           TrackCase{MapType::DarkZone, 40, 0, 1},
+                                           TrackCase{MapType::DarkZone, -3, 1, 0}));
 
 TEST_F(GameClearPanelTest, TheTrophyIsSavedToTheWarehouseAndThePointSurvivesARestart) {
   engine::PlayerPrefs::SetInt("rewardProg", 5);
