@@ -14,6 +14,7 @@
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
 #include "menus/MainHintPanel.h"
+#include "prefs/PlayerPrefs.h"
 #include "render/TextRenderer.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -287,6 +288,15 @@ TEST_F(HudDisplaysTest, TheSilverCoinAdvertPaysAHundred) {
   const int before = gm().sliverCoinNum;
   WatchFor(hud().addSliverCoinBtn);
   EXPECT_EQ(gm().sliverCoinNum, before + 100);
+}
+
+TEST_F(HudDisplaysTest, TheSilverCoinCounterShowsTheLoadedCoinsAndEveryChange) {
+  engine::PlayerPrefs::SetInt("sliverCoinNum", 40);
+  Restart();
+  StartLevel(MapType::SchoolZone);
+  EXPECT_EQ(hud().sliverCoinShowText->text, "40");
+  WatchFor(hud().addSliverCoinBtn);
+  EXPECT_EQ(hud().sliverCoinShowText->text, "140");
 }
 
 TEST_F(HudDisplaysTest, WeaponSlotButtonsSelectTheirSlot) {

@@ -2,6 +2,7 @@
 // title, and unloading a finished level.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "combat/BattleScreens.h"
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "resources/Resources.h"
 #include "support/MainSceneTest.h"
 
 namespace {
@@ -84,6 +86,19 @@ TEST_F(LevelClearTest, UnloadingALevelRemovesItsScene) {
   gm().UnLoadLevel("Frontier");
   Frames(3);
   EXPECT_EQ(engine::SceneManager::GetSceneByName("Frontier"), nullptr);
+}
+
+TEST_F(LevelClearTest, PicturesNothingHoldsAreLetGoOnceTheUnloadIsDone) {
+  StartFrontier();
+  std::weak_ptr<const engine::Sprite> unused = engine::Resources::LoadSprite("学校/黑板");  // no school on this map
+  ASSERT_FALSE(unused.expired()) << "the picture is missing from the test art";
+  const std::shared_ptr<const engine::Sprite> held = engine::Resources::LoadSprite("关卡Icon/Frontier");
+  ASSERT_NE(held, nullptr);
+  gm().UnLoadLevel("Frontier");
+  EXPECT_FALSE(unused.expired()) << "not before the scene has gone";
+  Frames(3);
+  EXPECT_TRUE(unused.expired());
+  EXPECT_EQ(engine::Resources::LoadSprite("关卡Icon/Frontier"), held) << "a picture still in use stays";
 }
 
 }  // namespace
