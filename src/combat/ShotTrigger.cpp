@@ -90,7 +90,12 @@ void ShotTrigger::ResetAtkTime() {
 }
 
 void ShotTrigger::Tick(float dt) {
-  if (atkTime > 0) atkTime -= dt;
+  if (atkTime > 0) {
+    atkTime -= dt;
+    // Frame times do not add up exactly to a cooldown (0.1 s is six 1/60 s
+    // frames, less a rounding crumb): a crumb left over would cost a whole frame.
+    if (atkTime < kCooldownCrumb) atkTime = 0;
+  }
   if (!AutoShot || player_.nowState != CharacterState::无) return;
   triggerClickTime += dt;
   if (triggerClickTime > kTapTime && atkTime <= 0) {

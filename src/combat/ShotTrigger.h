@@ -16,6 +16,8 @@ class ShotTrigger {
  public:
   // How long a press may last and still count as a tap.
   static constexpr float kTapTime = 0.2f;
+  // Cooldown left that counts as none: far below a frame.
+  static constexpr float kCooldownCrumb = 1e-4f;
 
   explicit ShotTrigger(Player& player) : player_(player) {}
 

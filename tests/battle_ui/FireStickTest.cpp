@@ -54,10 +54,12 @@ TEST_F(FireStickTest, HoldingFiresFromAFifthOfASecondOnAtTheGunsCadence) {
   ASSERT_FLOAT_EQ(player().atkSpeed, 0.1f);
   Press();
   const std::vector<double> times = ShotTimes(1.2);
-  ASSERT_GE(times.size(), 9u);  // each gap may run a frame over: the cooldown ends between frames
+  // 1.2 s of holding: the first shot just after 0.2 s, then one every 0.1 s
+  // exactly (six frames; the cooldown's rounding must not make it seven).
+  EXPECT_EQ(times.size(), 10u);
   EXPECT_GT(times.front(), ShotTrigger::kTapTime);
   EXPECT_LE(times.front(), ShotTrigger::kTapTime + 2 * kFrame);
-  for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.1, kFrame + 1e-6) << "shot " << i;
+  for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.1, 1e-4) << "shot " << i;
   Release();
   EXPECT_TRUE(ShotTimes(0.5).empty());  // a long hold fires nothing more on release
 }
