@@ -3,8 +3,10 @@
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/CtrlHintPanel.h"
 #include "combat/Player.h"
+#include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "input/Input.h"
+#include "menus/MainHintPanel.h"
 #include "render/Camera.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -66,7 +68,7 @@ void HudDeviceInput::OnDisable() { moving_ = firing_ = false; }
 
 void HudDeviceInput::Update() {
   if (!panel_) return;
-  if (OfferShown()) {
+  if (Covered()) {
     LetGo();
     return;
   }
@@ -75,10 +77,12 @@ void HudDeviceInput::Update() {
   PressButtons();
 }
 
-// The revive or call-mech offer covers the HUD and stops the battle: a finger
-// cannot reach the HUD behind it, and neither may the keys.
-bool HudDeviceInput::OfferShown() const {
-  return panel_->ctrlHintPanel && panel_->ctrlHintPanel->gameObject().activeSelf();
+// The revive or call-mech offer and the message box cover the HUD and stop the
+// battle: a finger cannot reach the HUD behind them, and neither may the keys.
+bool HudDeviceInput::Covered() const {
+  const MainHintPanel* box = PanelManager::instance ? PanelManager::instance->mainHintPanel : nullptr;
+  return (panel_->ctrlHintPanel && panel_->ctrlHintPanel->gameObject().activeSelf()) ||
+         (box && box->gameObject().activeSelf());
 }
 
 void HudDeviceInput::LetGo() {

@@ -10,7 +10,7 @@
 //   button, Tab the backpack, M the map; on a gamepad X reload, A get,
 //   Y backpack, Back map.
 // It lives on the HUD's object, so it acts only while the HUD is open, and not
-// while the HUD's revive or call-mech offer covers it.
+// while the HUD's revive or call-mech offer or the message box covers it.
 #include <optional>
 
 #include "engine/Component.h"
@@ -27,7 +27,7 @@ class HudDeviceInput : public engine::Component {
   void Update() override;
 
  private:
-  bool OfferShown() const;
+  bool Covered() const;
   // Lets go of the sticks it drives and drops the presses made meanwhile.
   void LetGo();
   void DropPresses();

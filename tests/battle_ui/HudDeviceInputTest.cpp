@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/HudTest.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "items/GunItemData.h"
+#include "menus/MainHintPanel.h"
 #include "input/Input.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -230,6 +232,15 @@ TEST_F(HudDeviceInputTest, KeysDoNothingWhileAnOfferCoversTheHud) {
   }
   PressKey("m");  // and once it is gone they work again
   EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::SmallMapPanel);
+}
+
+TEST_F(HudDeviceInputTest, KeysDoNothingWhileTheMessageBoxCoversTheHud) {
+  PanelManager::instance->mainHintPanel->OpenMainHintPanel(std::string("获得无敌15秒"));
+  PressKey("m");
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::ControllerPanel);
+  PressKey("4");
+  EXPECT_EQ(player().nowUseWeaponType, NowUseWeaponType::主武器);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
 }  // namespace
