@@ -3,9 +3,9 @@
 # camera follows the dog (the world slides under it by exactly the distance
 # walked, at 60 px a unit in a 1280 x 720 window, while the dog and its HP bar
 # stay at the centre), the keyboard walks it, the fire stick puts a flash and a
-# bullet in front of it, and standing in an extraction point shows its
-# countdown over the point and counts it down. Skipped (77) without Xvfb or
-# ImageMagick (see shots.sh).
+# bullet in front of it, a hint shows over it, and standing in an extraction
+# point shows its countdown over the point and counts it down. Skipped (77)
+# without Xvfb or ImageMagick (see shots.sh).
 set -u
 game="$1"
 source "$(dirname "$0")/shots.sh"
@@ -39,12 +39,23 @@ walk='{"cmd":"key","key":"d","down":true}
 fire='{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
 {"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"drag","x":1,"y":0}
 {"cmd":"gameSeconds","s":0.3}'
+# With no rounds left anywhere, R shows the hint "   弹药不足！" over the dog.
+empty='{"cmd":"game","op":"ChangeBulletNum","value":-70,"bulletType":3}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"drag","x":0,"y":-1}
+{"cmd":"gameSeconds","s":6}
+{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"release"}
+{"cmd":"key","key":"r","down":true}
+{"cmd":"frames","n":2}
+{"cmd":"key","key":"r","down":false}
+{"cmd":"assert","what":"player","at":"/hint","equals":"   弹药不足！"}'
 # Frontier's LeavePoint3 covers x 53-56, y 18-22; its display hangs at (54.5, 22.75).
 extract='{"cmd":"game","op":"PlacePlayer","x":54.5,"y":20}'
 
 shot still "$start" "$place" '{"cmd":"frames","n":31}'
 shot walked "$start" "$place" "$walk"
 shot firing "$start" "$place" "$fire"
+shot hint "$start" "$place" "$empty"
 shot counting "$start" "$extract" '{"cmd":"gameSeconds","s":1.5}' \
   '{"cmd":"assert","what":"level","at":"/countdownText","equals":"撤离倒计时:4s"}'
 shot later "$start" "$extract" '{"cmd":"gameSeconds","s":2.5}' \
@@ -77,6 +88,11 @@ crop "$tmp/still.png" 200x60+380+330 "$tmp/behind-still.png"
 crop "$tmp/firing.png" 200x60+380+330 "$tmp/behind-firing.png"
 at_least 150 "$tmp/ahead-still.png" "$tmp/ahead-firing.png" "no flash or bullet in front of the dog"
 at_most 50 "$tmp/behind-still.png" "$tmp/behind-firing.png" "firing changed the picture behind the dog"
+
+# The hint line hangs over the dog, above its HP bar.
+crop "$tmp/still.png" 200x30+540+280 "$tmp/over-still.png"
+crop "$tmp/hint.png" 200x30+540+280 "$tmp/over-hint.png"
+at_least 300 "$tmp/over-still.png" "$tmp/over-hint.png" "no hint is drawn over the dog"
 
 # The countdown over the point: its line changes from 4 s to 3 s, the floor around stays.
 crop "$tmp/counting.png" 240x40+520+150 "$tmp/count4.png"
