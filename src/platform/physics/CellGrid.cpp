@@ -2,30 +2,6 @@
 
 namespace engine {
 
-CellGrid::Cell CellGrid::CellOf(Vector2 p) {
-  // Cells further out than this are merged with the outermost; keeps the
-  // arithmetic in range for any coordinate, NaN included.
-  constexpr float kLimit = 1 << 20;
-  auto index = [](float v) {
-    float c = v * (1 / kCellSize);
-    if (!(c >= -kLimit)) c = -kLimit;
-    if (c > kLimit) c = kLimit;
-    const auto i = static_cast<int32_t>(c);  // toward zero; floor is one less below zero
-    return c < static_cast<float>(i) ? i - 1 : i;
-  };
-  return {index(p.x), index(p.y)};
-}
-
-size_t CellGrid::Range::Count() const {
-  const auto w = static_cast<size_t>(hi.x - lo.x) + 1, h = static_cast<size_t>(hi.y - lo.y) + 1;
-  return w > kMaxCells || h > kMaxCells || w * h > kMaxCells ? 0 : w * h;
-}
-
-size_t CellGrid::BucketOf(Cell c) const {
-  const uint32_t h = static_cast<uint32_t>(c.x) * 73856093u ^ static_cast<uint32_t>(c.y) * 19349663u;
-  return h & bucketMask_;
-}
-
 void CellGrid::Clear() {
   items_.clear();
   ranges_.clear();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "physics/Bounds.h"
@@ -49,7 +50,10 @@ class CellGrid {
   struct Range {
     Cell lo, hi;
     // Cells covered, or 0 when more than kMaxCells.
-    size_t Count() const;
+    size_t Count() const {
+      const auto w = static_cast<size_t>(hi.x - lo.x) + 1, h = static_cast<size_t>(hi.y - lo.y) + 1;
+      return w > kMaxCells || h > kMaxCells || w * h > kMaxCells ? 0 : w * h;
+    }
   };
   struct Entry {
     Cell cell;
@@ -63,15 +67,30 @@ class CellGrid {
   // More cells than this and an item is compared with everything instead.
   static constexpr size_t kMaxCells = 256;
 
-  static Cell CellOf(Vector2 p);
+  static Cell CellOf(Vector2 p) { return {CellIndex(p.x), CellIndex(p.y)}; }
+  static int32_t CellIndex(float v) {
+    // Cells further out than this are merged with the outermost; keeps the
+    // arithmetic in range for any coordinate, NaN included.
+    constexpr float kLimit = 1 << 20;
+    float c = v * (1 / kCellSize);
+    if (!(c >= -kLimit)) c = -kLimit;
+    if (c > kLimit) c = kLimit;
+    const auto i = static_cast<int32_t>(c);  // toward zero; floor is one less below zero
+    return c < static_cast<float>(i) ? i - 1 : i;
+  }
   static Range RangeOf(const Bounds& box) { return {CellOf(box.lo), CellOf(box.hi)}; }
   // The cell holding the corner of two overlapping boxes' overlap, from their
   // lowest cells (cells grow with coordinates).
   static Cell CornerCell(Cell a, Cell b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-  size_t BucketOf(Cell c) const;
+  size_t BucketOf(Cell c) const {
+    const uint32_t h = static_cast<uint32_t>(c.x) * 73856093u ^ static_cast<uint32_t>(c.y) * 19349663u;
+    return h & bucketMask_;
+  }
   // The entries filed under c's bucket (which may hold other cells too).
-  const Entry* BucketBegin(Cell c) const { return sorted_.data() + starts_[BucketOf(c)]; }
-  const Entry* BucketEnd(Cell c) const { return sorted_.data() + starts_[BucketOf(c) + 1]; }
+  std::span<const Entry> Bucket(Cell c) const {
+    const size_t b = BucketOf(c);
+    return {sorted_.data() + starts_[b], sorted_.data() + starts_[b + 1]};
+  }
 
   std::vector<Item> items_;
   std::vector<Range> ranges_;   // the cells each item covers
@@ -93,10 +112,10 @@ void CellGrid::ForEachOverlapping(const Bounds& box, uint32_t mask, F&& f) const
   for (int32_t y = r.lo.y; y <= r.hi.y; ++y)
     for (int32_t x = r.lo.x; x <= r.hi.x; ++x) {
       const Cell cell{x, y};
-      for (const Entry* e = BucketBegin(cell); e != BucketEnd(cell); ++e) {
-        if ((mask & e->layerBit) == 0 || !(e->cell == cell)) continue;
-        const Item& item = items_[e->item];
-        if (CornerCell(r.lo, e->lo) == cell && box.Overlaps(item.box)) f(item);
+      for (const Entry& e : Bucket(cell)) {
+        if ((mask & e.layerBit) == 0 || !(e.cell == cell)) continue;
+        const Item& item = items_[e.item];
+        if (CornerCell(r.lo, e.lo) == cell && box.Overlaps(item.box)) f(item);
       }
     }
   for (uint32_t w : wide_)
@@ -112,10 +131,10 @@ void CellGrid::ForEachPair(F&& f) const {
     for (int32_t y = r.lo.y; y <= r.hi.y; ++y)
       for (int32_t x = r.lo.x; x <= r.hi.x; ++x) {
         const Cell cell{x, y};
-        for (const Entry* e = BucketBegin(cell); e != BucketEnd(cell); ++e) {
-          if ((a.meets & e->layerBit) == 0 || e->item <= i || !(e->cell == cell)) continue;
-          const Item& b = items_[e->item];
-          if (CornerCell(r.lo, e->lo) == cell && a.box.Overlaps(b.box)) f(a, b);
+        for (const Entry& e : Bucket(cell)) {
+          if ((a.meets & e.layerBit) == 0 || e.item <= i || !(e.cell == cell)) continue;
+          const Item& b = items_[e.item];
+          if (CornerCell(r.lo, e.lo) == cell && a.box.Overlaps(b.box)) f(a, b);
         }
       }
   }
