@@ -10,7 +10,7 @@
 #include "combat/Dark_Level.h"
 #include "combat/Player.h"
 #include "core/GameManager.h"
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -55,7 +55,7 @@ class Inventory {
     world_->RunFrames(1);
   }
   bool ok() const { return ok_; }
-  BackPackPanel& panel() { return *PanelManager::instance->backPackPanel; }
+  BackPackPanel& panel() { return *PanelManager::instance->Panel<BackPackPanel>(); }
   ItemShowPanel& details() { return *panel().itemShowPanel; }
   GameManager& gm() { return *GameManager::instance; }
 

@@ -22,7 +22,7 @@
 #include "combat/Player.h"
 #include "combat/level_map/LevelMapLoader.h"
 #include "core/GameManager.h"
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -63,7 +63,7 @@ class Battle {
     auto op = SceneManager::LoadSceneAsync("Frontier");
     while (!op->isDone()) world_.RunFrames(1);
     world_.RunFrames(1);
-    level_ = dynamic_cast<Dark_Level*>(GameManager::instance->nowPlayLevel);
+    level_ = dynamic_cast<Dark_Level*>(Level::Current());
     if (!level_) std::abort();
     PlaceEnemies(enemies);
     level_->InitLevel();

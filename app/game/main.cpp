@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DriverCommands.h"
+#include "game/DriverCommands.h"
 #include "core/GameManager.h"
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "desktop/DesktopApp.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"

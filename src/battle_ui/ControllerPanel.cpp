@@ -5,10 +5,11 @@
 
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/CutdownVedioBtn.h"
+#include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "combat/RewardBase.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "combat/ShotAnim.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -17,7 +18,7 @@
 #include "engine/Time.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -31,6 +32,9 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 namespace {
+
+// Share of HPMax under which the call-mech button calls for attention.
+constexpr float kCallMechHPRatio = 0.4f;
 
 bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->itemIndex == -1 || gun->itemIndex == 0; }
 
@@ -59,7 +63,6 @@ void MainHint(const char* text) {
 
 void ControllerPanel::Awake() {
   Bind();
-  SetHooks();
 }
 
 void ControllerPanel::Bind() {
@@ -177,79 +180,24 @@ void ControllerPanel::WireWeaponSlots() {
   }
 }
 
-void ControllerPanel::SetHooks() {
-  BattleScreens::takePlayer.call = [this](Player& p, MapType mode) { return TakePlayer(p, mode); };
-  BattleScreens::checkGetBtn.call = [this](const BattleScreens::Reach& reach) { CheckGetBtn(reach); };
-  BattleScreens::checkBullet.call = [this](NowUseWeaponType t) { CheckBullet(t); };
-  BattleScreens::closeBulletText.call = [this](NowUseWeaponType t) { CloseBulletText(t); };
-  BattleScreens::updateWeaponImage.call = [this] { UpdateWeaponImage(); };
-  BattleScreens::mutekiOn.call = [this](float t, bool show) { MutekiOn(t, show); };
-  BattleScreens::mutekiOff.call = [this] { MutekiOff(); };
-  BattleScreens::levelNumTextSwtich.call = [this](bool open) { LevelNumTextSwtich(open); };
-  BattleScreens::showCallMechCutDown.call = [this](bool on) { Show(callMechCutDownObj, on); };
-  BattleScreens::setCallMechCutDownText.call = [this](const std::string& t) {
-    if (callMechCutDownText) callMechCutDownText->text = t;
-  };
-  BattleScreens::updateChickenScore.call = [this](int enemy, int mine) { UpdateChickenScore(enemy, mine); };
-  BattleScreens::setSliverCoinText.call = [this](const std::string& t) {
-    if (sliverCoinShowText) sliverCoinShowText->text = t;
-  };
-  BattleScreens::setLevelNameTitle.call = [this](const std::string& t) {
-    if (levelNameTitle) levelNameTitle->text = t;
-  };
-  BattleScreens::callMechBtnPlaying.call = [this] { return callMechVideoBtn && callMechVideoBtn->playing; };
-  BattleScreens::callMechBtnInit.call = [this] {
-    if (callMechVideoBtn) callMechVideoBtn->Init();
-  };
-  BattleScreens::callMechBtnAnimPlay.call = [this] {
-    if (callMechVideoBtn) callMechVideoBtn->AnimPlay();
-  };
-  BattleScreens::openDeathHint.call = [this] {
-    if (ctrlHintPanel) ctrlHintPanel->OpenPanel(CtrlHintType::Death);
-  };
-  BattleScreens::openChickenDeathHint.call = [this] {
-    if (ctrlHintPanel) ctrlHintPanel->OpenPanel(CtrlHintType::DeathForChicken);
-  };
-  BattleScreens::hudHideItemNames.call = [this](bool on) {
-    for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !on);
-  };
+void ControllerPanel::OnDestroy() { registration_.Reset(); }
+
+void ControllerPanel::OnPanelClosing() {
+  // What the fight did in its last frame still shows behind the next panel.
+  RedrawPulled();
+  // No finger may stay on a stick of a screen that is gone.
+  for (engine::ui::Joystick* stick : {moveJoy, shotJoy})
+    if (stick) stick->Release();
 }
 
-void ControllerPanel::ClearHooks() {
-  BattleScreens::takePlayer.call = nullptr;
-  BattleScreens::checkGetBtn.call = nullptr;
-  BattleScreens::checkBullet.call = nullptr;
-  BattleScreens::closeBulletText.call = nullptr;
-  BattleScreens::updateWeaponImage.call = nullptr;
-  BattleScreens::mutekiOn.call = nullptr;
-  BattleScreens::mutekiOff.call = nullptr;
-  BattleScreens::levelNumTextSwtich.call = nullptr;
-  BattleScreens::showCallMechCutDown.call = nullptr;
-  BattleScreens::setCallMechCutDownText.call = nullptr;
-  BattleScreens::updateChickenScore.call = nullptr;
-  BattleScreens::setSliverCoinText.call = nullptr;
-  BattleScreens::setLevelNameTitle.call = nullptr;
-  BattleScreens::callMechBtnPlaying.call = nullptr;
-  BattleScreens::callMechBtnInit.call = nullptr;
-  BattleScreens::callMechBtnAnimPlay.call = nullptr;
-  BattleScreens::openDeathHint.call = nullptr;
-  BattleScreens::openChickenDeathHint.call = nullptr;
-  BattleScreens::hudHideItemNames.call = nullptr;
-}
-
-void ControllerPanel::OnDestroy() { ClearHooks(); }
-
-const engine::ui::Joystick* ControllerPanel::TakePlayer(Player& p, MapType mode) {
-  // The cultivate controls steer the player in their own mode.
-  if (mode == MapType::CultivateZone) return nullptr;
-  p.trigger.shotStick = shotJoy;
-  return moveJoy;
+void ControllerPanel::OpenDeathHint(bool killRaceLost) {
+  if (ctrlHintPanel) ctrlHintPanel->OpenPanel(killRaceLost ? CtrlHintType::DeathForChicken : CtrlHintType::Death);
 }
 
 Player* ControllerPanel::player() const {
   if (Player* p = currentPlayer.Get()) return p;
   const Level* level = Level::Current();
-  return level ? level->m_player : nullptr;
+  return level ? level->m_player.Get() : nullptr;
 }
 
 // ---- opening ----
@@ -257,19 +205,21 @@ Player* ControllerPanel::player() const {
 void ControllerPanel::Init() {
   PanelBase::Init();
   Level* level = Level::Current();
-  currentPlayer = level ? level->m_player : nullptr;
+  currentPlayer = level ? level->m_player.Get() : nullptr;
   Player* p = currentPlayer.Get();
   if (!p) {
     engine::Log::Error("the battle screen opened without a player");
     return;
   }
+  HandSticksTo(*p);
   CheckGetBtn(p->canActionProps);
   p->PlayerUpdate();
   ReloadChangedWeapons();
-  CheckBullet(NowUseWeaponType::手枪);
-  CheckBullet(NowUseWeaponType::主武器);
-  CheckBullet(NowUseWeaponType::副武器);
-  UpdateWeaponImage();
+  // Everything is drawn afresh on opening.
+  shown_ = Shown{};
+  shown_.hpChanges = p->hpChanges;
+  shown_.reachEmptied = p->reachEmptied;
+  RedrawPulled();
   ChangeUIMode(level->thisMapType);
   InitSkin();
   SetAutoShot(false);
@@ -279,22 +229,122 @@ void ControllerPanel::Init() {
   const MapType mode = level->thisMapType;
   if ((mode == MapType::DarkZone || mode == MapType::ChickenZone) && p->GetDefuseHPRatio() > 0.4f && callMechVideoBtn)
     callMechVideoBtn->Init();
-  if (!p->inVideoMode) Show(callMechCutDownObj, false);
 }
 
 void ControllerPanel::ReloadChangedWeapons() {
-  const BattleScreens::WeaponChangeMarks marks = BattleScreens::weaponChangeMarks.Or({});
   Player& p = *currentPlayer;
-  const GameManager& gm = *GameManager::instance;
+  GameManager& gm = *GameManager::instance;
+  const WeaponChangeMarks marks = gm.weaponChangeMarks;
   if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
   if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
   if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
-  BattleScreens::resetWeaponChangeMark(false);
+  gm.weaponChangeMarks.Reset(false);
 }
 
 // ---- every frame ----
 
-void ControllerPanel::Update() { StepMuteki(engine::Time::deltaTime()); }
+void ControllerPanel::Update() {
+  StepMuteki(engine::Time::deltaTime());
+  RedrawPulled();
+}
+
+void ControllerPanel::RedrawPulled() {
+  if (Player* p = player()) {
+    HandSticksTo(*p);
+    // Emptied and filled again since the last frame: the button closed and
+    // opened again, with the caption of what is in reach now.
+    if (shown_.reachEmptied != p->reachEmptied) {
+      shown_.reachEmptied = p->reachEmptied;
+      GetBtnClose();
+    }
+    CheckGetBtn(p->canActionProps);
+    RedrawWeapons(*p);
+    RedrawCallMech(*p);
+  }
+  RedrawModeWidgets();
+}
+
+void ControllerPanel::HandSticksTo(Player& p) {
+  // The cultivate controls steer the player in their own mode.
+  if (!ServesMode(CurrentMapType())) return;
+  if (p.moveJoy.Get() != moveJoy) p.moveJoy = moveJoy;
+  if (p.trigger.shotStick.Get() != shotJoy) p.trigger.shotStick = shotJoy;
+}
+
+void ControllerPanel::RedrawWeapons(const Player& p) {
+  const GameManager& gm = *GameManager::instance;
+  const std::shared_ptr<GunItemData>* guns[] = {&gm.nowUseMainWeapon, &gm.nowUseSupWeapon, &gm.nowUseHandGun};
+  constexpr NowUseWeaponType kSlots[] = {NowUseWeaponType::主武器, NowUseWeaponType::副武器, NowUseWeaponType::手枪};
+  const int magazines[] = {p.mainWeaponBulletNum, p.supWeaponBulletNum, p.handGunBulletNum};
+  bool pictures = false;
+  bool counters[3] = {};
+  for (size_t i = 0; i < 3; ++i) {
+    const GunItemData* gun = guns[i]->get();
+    const int stock = i == 2 ? gm.HGBulletNum : gun ? gm.BulletNum(gun->bulletType) : 0;
+    const SlotShown now{gun, gun ? gun->itemIndex : 0, magazines[i], stock};
+    SlotShown& was = shown_.slots[i];
+    pictures = pictures || now.gun != was.gun || now.itemIndex != was.itemIndex;
+    counters[i] = !(now == was);
+    was = now;
+  }
+  if (pictures) UpdateWeaponImage();
+  for (size_t i = 0; i < 3; ++i)
+    if (counters[i]) CheckBullet(kSlots[i]);
+  if (shown_.namesHidden != static_cast<int>(gm.hideWeaponTextSwtich)) {
+    shown_.namesHidden = gm.hideWeaponTextSwtich;
+    for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !gm.hideWeaponTextSwtich);
+  }
+}
+
+// The call-mech button calls for attention while the dog is badly hurt, judged
+// whenever its health is set.
+void ControllerPanel::RedrawCallMech(const Player& p) {
+  if (shown_.hpChanges != p.hpChanges) {
+    shown_.hpChanges = p.hpChanges;
+    const MapType mode = CurrentMapType();
+    const bool offered = mode == MapType::DarkZone || mode == MapType::ChickenZone || mode == MapType::RougeZone;
+    if (offered && callMechVideoBtn) {
+      if (p.GetDefuseHPRatio() >= kCallMechHPRatio) {
+        if (callMechVideoBtn->playing) callMechVideoBtn->Init();
+      } else if (!callMechVideoBtn->playing) {
+        callMechVideoBtn->AnimPlay();
+      }
+    }
+  }
+  if (shown_.mechShown != static_cast<int>(p.inVideoMode)) {
+    shown_.mechShown = p.inVideoMode;
+    Show(callMechCutDownObj, p.inVideoMode);
+  }
+  if (p.inVideoMode && p.MechSecondsLeft() >= 0 && shown_.mechSeconds != p.MechSecondsLeft()) {
+    shown_.mechSeconds = p.MechSecondsLeft();
+    if (callMechCutDownText) callMechCutDownText->text = std::to_string(shown_.mechSeconds) + "s";
+  }
+}
+
+void ControllerPanel::RedrawModeWidgets() {
+  const GameManager& gm = *GameManager::instance;
+  if (const auto* chicken = dynamic_cast<const Chicken_Level*>(Level::Current());
+      chicken && (chicken->enemyScore != shown_.enemyScore || chicken->playerScore != shown_.playerScore)) {
+    shown_.enemyScore = chicken->enemyScore;
+    shown_.playerScore = chicken->playerScore;
+    UpdateChickenScore(shown_.enemyScore, shown_.playerScore);
+  }
+  if (sliverCoinShowText && shown_.sliverCoins != gm.sliverCoinNum) {
+    shown_.sliverCoins = gm.sliverCoinNum;
+    sliverCoinShowText->text = std::to_string(shown_.sliverCoins);
+  }
+  if (levelNameTitle && shown_.schoolLevel != gm.schoolMapLevel()) {
+    shown_.schoolLevel = gm.schoolMapLevel();
+    levelNameTitle->text = "教室" + std::to_string(static_cast<long long>(shown_.schoolLevel) + 1);
+  }
+  const bool waves = Level::Current() && CurrentMapType() == MapType::RougeZone;
+  const int wave = waves ? RougeRun::Get().mapLevel + 1 : 0;
+  if (shown_.wave != wave) {
+    shown_.wave = wave;
+    LevelNumTextSwtich(waves);
+  }
+}
+
 
 void ControllerPanel::StepMuteki(float dt) {
   Player* p = currentPlayer.Get();
@@ -430,7 +480,7 @@ void ControllerPanel::ShowSlot(Image* img, Text* name, Text* counter, const std:
 
 // ---- the "get" button ----
 
-void ControllerPanel::CheckGetBtn(const BattleScreens::Reach& boxCheck) {
+void ControllerPanel::CheckGetBtn(const std::vector<engine::Ref<RewardBase>>& boxCheck) {
   const bool shown = getBtn && getBtn->gameObject().activeSelf();
   if (!boxCheck.empty() && !shown) GetBtnOpen();
   else if (boxCheck.empty() && shown) GetBtnClose();

@@ -8,8 +8,9 @@
 // counter, the silver coins and classroom title, the kill-race score and the
 // call-mech button with the power-mech countdown.
 #include <memory>
+#include <vector>
 
-#include "combat/BattleScreens.h"
+#include "combat/BattleScreen.h"
 #include "core/LevelNames.h"
 #include "core/PanelBase.h"
 #include "engine/Math.h"
@@ -29,8 +30,9 @@ class CtrlHintPanel;
 class CutdownVedioBtn;
 class GunItemData;
 class Player;
+class RewardBase;
 
-class ControllerPanel : public PanelBase {
+class ControllerPanel : public PanelBase, public BattleScreen {
  public:
   static constexpr const char* kLayout = "ui/ControllerPanel";
 
@@ -74,12 +76,18 @@ class ControllerPanel : public PanelBase {
   engine::GameObject* callMechCutDownObj = nullptr;
   engine::ui::Text* callMechCutDownText = nullptr;
 
-  ControllerPanel() { thisType = PanelType::ControllerPanel; }
+  ControllerPanel() : registration_(BattleScreen::Registry::Register(*this)) { thisType = PanelType::ControllerPanel; }
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
   void Init() override;
+  void OnPanelClosing() override;
+
+  // ---- as the battle screen of every mode but CultivateZone ----
+  bool ServesMode(MapType mode) const override { return mode != MapType::CultivateZone; }
+  PanelType panelType() const override { return PanelType::ControllerPanel; }
+  void OpenDeathHint(bool killRaceLost) override;
 
   // The fire stick's hold and the shot cooldown live with the player's trigger.
   bool autoShot() const;
@@ -97,15 +105,15 @@ class ControllerPanel : public PanelBase {
   void CheckBullet(NowUseWeaponType type);
   void CloseBulletText(NowUseWeaponType type);
   void UpdateWeaponImage();
-  void CheckGetBtn(const BattleScreens::Reach& boxCheck);
+  void CheckGetBtn(const std::vector<engine::Ref<RewardBase>>& boxCheck);
   void GetBtnOpen();
   void GetBtnClose();
   void GetBtnTextUpdate();
   void GetProp();
   void ChangeUIMode(MapType mapType);
   void InitSkin();
-  void MutekiOn(float buffTime, bool needShow);
-  void MutekiOff();
+  void MutekiOn(float buffTime, bool needShow) override;
+  void MutekiOff() override;
   void LevelNumTextSwtich(bool open);
   void UpdateChickenScore(int enemy, int player);
 
@@ -114,9 +122,13 @@ class ControllerPanel : public PanelBase {
   void Wire();
   void WireWeaponSlots();
   void WireAdverts();
-  void SetHooks();
-  void ClearHooks();
-  const engine::ui::Joystick* TakePlayer(Player& player, MapType mode);
+  // What the screen shows of the fight, pulled every frame; each part is
+  // redrawn only when what it shows changed.
+  void RedrawPulled();
+  void HandSticksTo(Player& p);
+  void RedrawWeapons(const Player& p);
+  void RedrawCallMech(const Player& p);
+  void RedrawModeWidgets();
   void ReloadChangedWeapons();
   void LoadBullet();
   void ShowSlot(engine::ui::Image* img, engine::ui::Text* name, engine::ui::Text* counter,
@@ -125,4 +137,28 @@ class ControllerPanel : public PanelBase {
   // The current player, or the running level's before the HUD first opens.
   Player* player() const;
   static engine::Co MutekiOffSteps(engine::Ref<ControllerPanel> panel);
+
+  // What was last drawn, to tell what changed.
+  struct SlotShown {
+    const GunItemData* gun = nullptr;
+    int itemIndex = 0;
+    int magazine = -1;
+    int stock = -1;
+    bool operator==(const SlotShown&) const = default;
+  };
+  struct Shown {
+    // -1: not drawn yet, whatever the widgets show.
+    SlotShown slots[3];  // main weapon, secondary weapon, handgun
+    int namesHidden = -1;
+    int hpChanges = -1;
+    int reachEmptied = -1;
+    int mechShown = -1;
+    int mechSeconds = -1;
+    int enemyScore = -1, playerScore = -1;
+    int sliverCoins = -1;
+    int schoolLevel = -1;
+    int wave = -1;  // the wave counter's number, 0 when it is hidden
+  };
+  Shown shown_;
+  BattleScreen::Registry::Token registration_;
 };

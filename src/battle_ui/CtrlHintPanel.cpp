@@ -1,7 +1,7 @@
 #include "battle_ui/CtrlHintPanel.h"
 
 #include "battle_ui/ControllerPanel.h"
-#include "combat/BattleScreens.h"
+#include "battle_ui/GameOverPanel.h"
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -129,12 +129,13 @@ void CtrlHintPanel::ReviveWithArmor() {
   gm.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(kReviveArmorIndex);
   Player* player = controllerPanel ? controllerPanel->currentPlayer.Get() : nullptr;
   if (player) player->Revive();
-  gm.SaveData();
+  gm.SaveData(Level::LoadedRoundsNow());
   if (player) player->PlayerUpdate();
 }
 
 void CtrlHintPanel::ReviveMuteki() {
-  if (controllerPanel) controllerPanel->MutekiOn(BattleScreens::reviveMutekiTime.Or(0), false);
+  const GameOverPanel* over = PanelManager::instance ? PanelManager::instance->Panel<GameOverPanel>() : nullptr;
+  if (controllerPanel) controllerPanel->MutekiOn(over ? over->reviveMutekiTime : 0, false);
 }
 
 void CtrlHintPanel::CallMechReward() {

@@ -2,7 +2,7 @@
 
 #include "battle_ui/LevelExit.h"
 #include "battle_ui/ResultButtons.h"
-#include "combat/BattleScreens.h"
+#include "combat/BattleScreen.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "core/GameManager.h"
@@ -48,7 +48,7 @@ void CulGameOverPanel::Revive() {
   LevelExit::Save();
   if (LevelExit::Mode() != MapType::CultivateZone) return;
   PanelManager::instance->OpenPanel(PanelType::CultivateCtrlPanel, false);
-  BattleScreens::mutekiOn(reviveMutekiTime, true);
+  if (BattleScreen* screen = BattleScreen::For(MapType::CultivateZone)) screen->MutekiOn(reviveMutekiTime, true);
 }
 
 void CulGameOverPanel::Retry() {

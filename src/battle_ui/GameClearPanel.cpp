@@ -5,15 +5,15 @@
 
 #include "battle_ui/LevelExit.h"
 #include "battle_ui/ResultButtons.h"
-#include "combat/BattleScreens.h"
+#include "core/RougeRun.h"
 #include "combat/Level.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "core/LevelLoader.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
@@ -109,7 +109,8 @@ void GameClearPanel::SetrewardProg(int value) {
   if (RewardProg >= rewardNeedNum) {
     RewardProg -= rewardNeedNum;
     if (PanelManager::instance && PanelManager::instance->mainHintPanel)
-      PanelManager::instance->mainHintPanel->OpenMainHintPanel(ItemList{ItemDicManager::instance->GetSellByIndex(kRewardItemIndex)});
+      PanelManager::instance->mainHintPanel->OpenMainHintPanel(ItemList{ItemDicManager::instance->GetSellByIndex(kRewardItemIndex)},
+                                                         Level::LoadedRoundsNow());
   }
   engine::PlayerPrefs::SetInt("rewardProg", RewardProg);
   ShowProg();
@@ -173,9 +174,11 @@ void GameClearPanel::TryAgain() {
   if (!level) return;
   const std::string name(MapNameText(level->thisMapName));
   const MapType mode = level->thisMapType;
+  // The rounds in the guns go back to the stock before the level goes.
+  LevelExit::ReturnRounds();
   LevelExit::UnloadLevel();
   PanelManager::instance->OpenPanel(PanelType::LoadingPanel, false);
-  PanelManager::instance->loadingPanel->InsLevelScene(name, mode);
+  if (LevelLoader* loader = LevelLoader::Registry::Get()) loader->InsLevelScene(name, mode);
 }
 
 void GameClearPanel::BackToMenu() {
@@ -191,7 +194,7 @@ void GameClearPanel::JumpToRouge() {
   LevelExit::ReturnRounds();
   LevelExit::Save();
   LevelExit::UnloadLevel();
-  BattleScreens::resetRougeData();
+  RougeRun::ResetRougeData();
   GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
 }
 

@@ -2,13 +2,13 @@
 
 #include "battle_ui/LevelExit.h"
 #include "battle_ui/ResultButtons.h"
-#include "combat/BattleScreens.h"
+#include "core/RougeRun.h"
 #include "combat/Level.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/Random.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -18,17 +18,7 @@ using engine::ui::Text;
 using ResultButtons::OnClick;
 using ResultButtons::Show;
 
-GameOverPanel::GameOverPanel() {
-  thisType = PanelType::GameOverPanel;
-  hookOwner_ = this;
-  BattleScreens::reviveMutekiTime.call = [this] { return reviveMutekiTime; };
-}
-
-GameOverPanel::~GameOverPanel() {
-  if (hookOwner_ != this) return;
-  hookOwner_ = nullptr;
-  BattleScreens::reviveMutekiTime.call = nullptr;
-}
+GameOverPanel::GameOverPanel() { thisType = PanelType::GameOverPanel; }
 
 void GameOverPanel::Awake() {
   engine::ui::Binder b(&gameObject(), kLayout);
@@ -64,7 +54,7 @@ void GameOverPanel::VideoReward() {
   ItemList items;
   const int count = engine::Random::Range(kVideoItemsMin, kVideoItemsEnd);
   for (int i = 0; i < count; ++i) items.push_back(dic.RandomGetSell());
-  PanelManager::instance->mainHintPanel->OpenMainHintPanel(items);
+  PanelManager::instance->mainHintPanel->OpenMainHintPanel(items, Level::LoadedRoundsNow());
   Show(videoBtn, false);
 }
 
@@ -73,8 +63,10 @@ void GameOverPanel::Retry() {
   if (!level) return;
   const MapName name = level->thisMapName;
   const MapType mode = level->thisMapType;
+  // The rounds in the guns go back to the stock before the level goes.
+  LevelExit::ReturnRounds();
   LevelExit::Save();
-  if (mode == MapType::RougeZone) BattleScreens::resetRougeData();
+  if (mode == MapType::RougeZone) RougeRun::ResetRougeData();
   LevelExit::UnloadLevel();
   GameManager::instance->InsLevel(name, mode);
 }

@@ -29,9 +29,7 @@ class GameOverPanel : public PanelBase {
   float reviveMutekiTime = 3;
   std::vector<engine::ui::Button*> allBtn;
 
-  // The death hint reads reviveMutekiTime before this panel is first shown.
   GameOverPanel();
-  ~GameOverPanel() override;
   void Awake() override;
   void Init() override;
   void ChangeBtnSprite(const std::shared_ptr<const engine::Sprite>& sprite);
@@ -40,5 +38,4 @@ class GameOverPanel : public PanelBase {
   void VideoReward();
   void Retry();
   void BackToMenu();
-  static inline GameOverPanel* hookOwner_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "input/Input.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "render/Camera.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"

@@ -22,7 +22,7 @@ void UnloadLevel() {
 }
 
 void Save() {
-  if (GameManager::instance) GameManager::instance->SaveData();
+  if (GameManager::instance) GameManager::instance->SaveData(Level::LoadedRoundsNow());
 }
 
 void ReturnRounds() {

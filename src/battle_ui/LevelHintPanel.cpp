@@ -1,8 +1,8 @@
 #include "battle_ui/LevelHintPanel.h"
 
-#include "combat/BattleScreens.h"
 #include "combat/Level.h"
 #include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "resources/Resources.h"
@@ -21,11 +21,11 @@ void LevelHintPanel::Awake() {
   schoolHintSprite = engine::Resources::LoadSprite("UI/关卡提示/拆爆学校");
   cultivateSingleHintSprite = engine::Resources::LoadSprite("UI/关卡提示/御剑杀敌");
   if (closeBtn) closeBtn->onClick.AddListener([this] { CloseHintPanel(); });
-  BattleScreens::openLevelHint.call = [this](MapType mapType) { OpenHintPanel(mapType); };
+  registration_ = GoalHint::Registry::Register(*this);
   gameObject().SetActive(false);
 }
 
-void LevelHintPanel::OnDestroy() { BattleScreens::openLevelHint.call = nullptr; }
+void LevelHintPanel::OnDestroy() { registration_.Reset(); }
 
 void LevelHintPanel::OpenHintPanel(MapType mapType) {
   switch (mapType) {
@@ -67,9 +67,9 @@ void LevelHintPanel::OnEnable() { showLeft_ = kShowSeconds; }
 
 void LevelHintPanel::Update() {
   // The level finishes loading behind the loading screen: count battle time only.
-  if (BattleScreens::LoadingPanelOpen()) return;
+  if (PanelManager::LoadingPanelOpen()) return;
   // It belongs to the battle screen: a result panel or the map does not show it.
-  if (!BattleScreens::BattlePanelOpen()) {
+  if (!PanelManager::BattlePanelOpen()) {
     CloseHintPanel();
     return;
   }

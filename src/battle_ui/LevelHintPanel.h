@@ -4,6 +4,7 @@
 // controls free, until it is tapped or kShowSeconds of battle have passed.
 #include <memory>
 
+#include "combat/GoalHint.h"
 #include "core/LevelNames.h"
 #include "engine/Component.h"
 #include "resources/Sprite.h"
@@ -14,7 +15,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
-class LevelHintPanel : public engine::Component {
+class LevelHintPanel : public engine::Component, public GoalHint {
  public:
   static constexpr const char* kLayout = "ui/LevelHintPanel";
   static constexpr float kShowSeconds = 3;
@@ -32,11 +33,12 @@ class LevelHintPanel : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  void OpenHintPanel(MapType mapType);
+  void OpenHintPanel(MapType mapType) override;
   void CloseHintPanel();
 
  private:
   void Show(const char* text, const std::shared_ptr<const engine::Sprite>& picture);
   void ShowCultivateHint();
   float showLeft_ = 0;
+  GoalHint::Registry::Token registration_;
 };

@@ -18,7 +18,7 @@ constexpr float kKnifeTime = 0.1f, kKnifeSpeed = 6.3f;
 constexpr int kKnifeDamage = 30;
 constexpr float kClawTime = 0.2f, kClawSpeed = 3.15f;
 
-Level* RunningLevel() { return GameManager::instance ? GameManager::instance->nowPlayLevel : nullptr; }
+Level* RunningLevel() { return Level::Current(); }
 }  // namespace
 
 void Bullet::InitBullet(const GunItemData& gunData, CharacterType from, engine::Vector3 angle, engine::Vector3 dir,

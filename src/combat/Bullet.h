@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/CharacterType.h"
+#include "core/CharacterType.h"
 #include "combat/PoolObjBase.h"
 #include "engine/Math.h"
 #include "resources/Sprite.h"

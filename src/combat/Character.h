@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "combat/CharacterType.h"
+#include "core/CharacterType.h"
 #include "engine/Component.h"
 
 class ShotAnim;

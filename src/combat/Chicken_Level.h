@@ -19,5 +19,4 @@ class Chicken_Level : public Level {
   void ClearEnemyScore();
 
  private:
-  void UpdateScore() const;
 };

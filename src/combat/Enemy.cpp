@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "combat/BattleScreens.h"
 #include "combat/Bullet.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
@@ -11,7 +10,9 @@
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
-#include "combat/RougeRun.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "core/RougeRun.h"
 #include "combat/ShotAnim.h"
 #include "combat/SpreadDraw.h"
 #include "engine/Log.h"
@@ -42,7 +43,7 @@ constexpr engine::Vector3 kLongGunMuzzle{1.3f, 0.24f, 0};
 // asked to) for any other value.
 const std::vector<int>* DifficultyFilter(bool report) {
   const ItemDicManager* dic = ItemDicManager::instance;
-  switch (BattleScreens::nowChooseDiff.Or(DarkLevelDiff::Normal)) {
+  switch (GameManager::instance ? GameManager::instance->nowMatch.diff : DarkLevelDiff::Normal) {
     case DarkLevelDiff::Normal: return dic->darkLevelNormalFilter ? &dic->darkLevelNormalFilter->filterIndexs : nullptr;
     case DarkLevelDiff::Hard: return dic->darkLevelHardFilter ? &dic->darkLevelHardFilter->filterIndexs : nullptr;
   }
@@ -203,7 +204,7 @@ void Enemy::FindTarget() {
 }
 
 void Enemy::Update() {
-  if (nowState == CharacterState::死亡 || !BattleScreens::BattlePanelOpen()) return;
+  if (nowState == CharacterState::死亡 || !PanelManager::BattlePanelOpen()) return;
   const float dt = engine::Time::deltaTime();
   Think(dt);
   if (shotInterval > 0) shotInterval -= dt;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "combat/BattleScreens.h"
+#include "combat/BattleScreen.h"
+#include "combat/GoalHint.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/Enemy.h"
 #include "combat/Player.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -48,7 +49,21 @@ std::string FindTemplate(const char* path) {
 
 }  // namespace
 
-Level* Level::Current() { return GameManager::instance ? GameManager::instance->nowPlayLevel : nullptr; }
+std::optional<LoadedRounds> Level::LoadedRoundsNow() {
+  const Level* level = Current();
+  const Player* player = level ? level->m_player.Get() : nullptr;
+  if (!player) return std::nullopt;
+  return LoadedRounds{player->handGunBulletNum, player->mainWeaponBulletNum, player->supWeaponBulletNum};
+}
+
+void Level::BecomeCurrent() {
+  current_ = this;
+  if (!GameManager::instance) return;
+  MatchSettings& match = GameManager::instance->nowMatch;
+  match.running = true;
+  match.thisMapName = thisMapName;
+  match.thisMapType = thisMapType;
+}
 
 void Level::Awake() {
   CombatPrefabs::RegisterAll();
@@ -58,8 +73,8 @@ void Level::Awake() {
 void Level::Start() {
   enemyPrefab = FindTemplate(kEnemyPrefab);
   boxPrefab = FindTemplate(kBoxPrefab);
-  if (GameManager::instance) GameManager::instance->nowPlayLevel = this;
-  BattleScreens::openLevelHint(thisMapType);
+  BecomeCurrent();
+  if (GoalHint* hint = GoalHint::Registry::Get()) hint->OpenHintPanel(thisMapType);
   Collect(enemyPointsParent, emptyEnemyPoints);
   if (thisMapType != MapType::CultivateZone) Collect(boxPointsParent, emptyBoxPoints);
   Collect(originalPointsParent, originalPointers);
@@ -67,7 +82,9 @@ void Level::Start() {
 
 void Level::OnDestroy() {
   // A level that goes with its scene must not stay behind as the running one.
-  if (GameManager::instance && GameManager::instance->nowPlayLevel == this) GameManager::instance->nowPlayLevel = nullptr;
+  if (current_.Get() != this) return;
+  current_ = nullptr;
+  if (GameManager::instance) GameManager::instance->nowMatch.running = false;
 }
 
 bool Level::CreatesPlayer() const {
@@ -87,11 +104,10 @@ void Level::InitLevel() {
     }
   }
   if (thisMapType == MapType::DarkZone || thisMapType == MapType::ChickenZone || thisMapType == MapType::RougeZone) {
-    BattleScreens::mutekiOff();
+    if (BattleScreen* screen = BattleScreen::For(thisMapType)) screen->MutekiOff();
     SpawnContainers();
     for (int i = 0; i < enemyInsNum; ++i) InsEnemy();
   }
-  BattleScreens::levelNumTextSwtich(thisMapType == MapType::RougeZone);
 }
 
 void Level::SpawnContainers() {
@@ -256,7 +272,7 @@ void Level::LevelClear() {
     if (PanelManager::instance) PanelManager::instance->OpenPanel(PanelType::RougeRewardPanel, false);
     return;
   }
-  BattleScreens::gameLevelClear(thisMapType);
+  if (GameManager::instance) GameManager::instance->LevelClear(thisMapType);
 }
 
 void Level::TryToSetOnTarget(bool /*on*/) {}

@@ -4,11 +4,13 @@
 // keeps the living enemies and teammates, chooses whom the AI fighters attack,
 // drops a dead enemy's loot and ends the level when its goal is met. Each game
 // mode has its own kind of level.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "combat/RewardBox.h"
 #include "core/LevelNames.h"
+#include "core/LoadedRounds.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -34,8 +36,12 @@ class Level : public engine::Component {
   // Seconds before a dead enemy of a Version1 extraction map is replaced.
   static constexpr float kEnemyRespawnDelay = 15;
 
-  // The running level (GameManager.nowPlayLevel), or none in the menus.
-  static Level* Current();
+  // The running level (GameManager.nowPlayLevel), or none in the menus: the
+  // one way to reach it.
+  static Level* Current() { return current_.Get(); }
+  // The rounds loaded in the running level's player's guns, for a save during
+  // a match; none between matches.
+  static std::optional<LoadedRounds> LoadedRoundsNow();
 
   engine::Transform* enemyPointsParent = nullptr;  // scene
   std::vector<engine::Transform*> emptyEnemyPoints;
@@ -52,7 +58,7 @@ class Level : public engine::Component {
   engine::Transform* propInsT = nullptr;         // scene
   MapName thisMapName = MapName::Frontier;       // scene
   MapType thisMapType = MapType::DarkZone;       // scene
-  Player* m_player = nullptr;
+  engine::Ref<Player> m_player;
   std::string enemyPrefab;  // the templates, found at first-frame setup
   std::string boxPrefab;
   std::vector<engine::Ref<Enemy>> enemysList;         // RougeZone and CultivateZone only
@@ -86,7 +92,12 @@ class Level : public engine::Component {
   virtual void EnemyDieEvent() {}
   virtual const CultivateMonster* cultivateMonster() const { return nullptr; }
 
+ protected:
+  // Makes this the running level and tells the game state which match it is.
+  void BecomeCurrent();
+
  private:
+  static inline engine::Ref<Level> current_;
   void InsBox(BoxType type);
   void SpawnContainers();
   void DropLoot(Enemy& dieEnemy);

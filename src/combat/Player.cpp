@@ -11,8 +11,9 @@
 #include "combat/LeaveTarget.h"
 #include "combat/RewardBase.h"
 #include "combat/RewardProp.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
+#include "combat/BattleScreen.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-// Share of HPMax under which the call-mech offer calls for attention.
-constexpr float kCallMechHPRatio = 0.4f;
+// Seconds of invincibility after a respawn in the kill race.
+constexpr float kRespawnMutekiTime = 2;
 // Each frame the camera moves this share of the way to its target depth.
 constexpr float kZoomStep = 0.1f;
 // The camera settles just past its target, so the "beyond" tests stop it.
@@ -57,16 +58,9 @@ float Player::GetDefuseHPRatio() const { return HPMax > 0 ? static_cast<float>(h
 
 void Player::SetHP(int value) {
   hp = value;
+  ++hpChanges;
   const int max = EffectiveHPMax();
   if (HP_Slider) HP_Slider->SetFillAmount(max > 0 ? static_cast<float>(value) / max : 0);
-  const MapType mode = CurrentMapType();
-  if (mode != MapType::DarkZone && mode != MapType::ChickenZone && mode != MapType::RougeZone) return;
-  const bool playing = BattleScreens::callMechBtnPlaying.Or(false);
-  if (GetDefuseHPRatio() >= kCallMechHPRatio) {
-    if (playing) BattleScreens::callMechBtnInit();
-  } else if (!playing) {
-    BattleScreens::callMechBtnAnimPlay();
-  }
 }
 
 void Player::Hurt(int damage, CharacterType from) {
@@ -107,11 +101,13 @@ void Player::PlayerDie() {
   Level* level = Level::Current();
   switch (CurrentMapType()) {
     case MapType::DarkZone:
-    case MapType::RougeZone: BattleScreens::openDeathHint(); break;
+    case MapType::RougeZone:
+      if (BattleScreen* screen = BattleScreen::For(CurrentMapType())) screen->OpenDeathHint(false);
+      break;
     case MapType::ChickenZone:
       if (level) level->TryToResetOriginalPoint();
       Revive();
-      BattleScreens::mutekiOn(2, false);
+      if (BattleScreen* screen = BattleScreen::For(MapType::ChickenZone)) screen->MutekiOn(kRespawnMutekiTime, false);
       if (level) level->ResetEnemyHate();
       if (level && level->originalPointer) transform().SetPosition(level->originalPointer->position());
       break;
@@ -133,7 +129,6 @@ void Player::MutekiModeSwtich(bool on) {
 
 void Player::InitPlayerState() {
   const MapType mode = CurrentMapType();
-  moveJoy = BattleScreens::takePlayer.Or(nullptr, *this, mode);
   DieEventClear();
   AddDieEvent([this] { PlayerDie(); });
   if (mode == MapType::ChickenZone)
@@ -141,9 +136,9 @@ void Player::InitPlayerState() {
       if (Level* level = Level::Current()) level->PlayerDieEvent();
     });
   canActionProps.clear();
+  ++reachEmptied;
   SetSnipeReady(false);
   PlayerUpdate();
-  BattleScreens::checkGetBtn(canActionProps);
 }
 
 void Player::PlayerUpdate() {
@@ -232,7 +227,6 @@ void Player::EnterVideoMode() {
   videoModeDefuseTime = videoModeFullTime;
   shownMechSeconds_ = -1;
   SetHP(HPMax);
-  BattleScreens::showCallMechCutDown(true);
 }
 
 void Player::ExitVideoMode() {
@@ -240,13 +234,12 @@ void Player::ExitVideoMode() {
   if (bodySprite) bodySprite->gameObject().SetActive(true);
   inVideoMode = false;
   UpdateSkin();
-  BattleScreens::showCallMechCutDown(false);
 }
 
 // ---- every frame ----
 
 void Player::Update() {
-  if (!BattleScreens::BattlePanelOpen()) return;
+  if (!PanelManager::BattlePanelOpen()) return;
   const float dt = engine::Time::deltaTime();
   const float h = moveJoy ? moveJoy->Horizontal() : 0;
   const float v = moveJoy ? moveJoy->Vertical() : 0;
@@ -322,10 +315,7 @@ void Player::StepCamera() {
 void Player::StepVideoMode(float dt) {
   videoModeDefuseTime -= dt;
   const int seconds = static_cast<int>(std::ceil(videoModeDefuseTime));
-  if (seconds != shownMechSeconds_) {
-    shownMechSeconds_ = seconds;
-    BattleScreens::setCallMechCutDownText(std::to_string(seconds) + "s");
-  }
+  shownMechSeconds_ = seconds;
   if (videoModeDefuseTime <= 0) ExitVideoMode();
 }
 
@@ -343,7 +333,6 @@ void Player::OnTriggerEnter2D(engine::Collider& other) {
       return;
     }
     canActionProps.push_back(reward);
-    BattleScreens::checkGetBtn(canActionProps);
   }
   if (!g.CompareTag("LeavePoint")) return;
   Level* level = Level::Current();
@@ -360,8 +349,8 @@ void Player::OnTriggerExit2D(engine::Collider& other) {
     auto it = std::find(canActionProps.begin(), canActionProps.end(), reward);
     if (it == canActionProps.end()) return;
     canActionProps.erase(it);
-    BattleScreens::checkGetBtn(canActionProps);
+    if (canActionProps.empty()) ++reachEmptied;
   }
-  if (g.CompareTag("LeavePoint") && !BattleScreens::LoadingPanelOpen())
+  if (g.CompareTag("LeavePoint") && !PanelManager::LoadingPanelOpen())
     if (Level* level = Level::Current()) level->TryToSetOnTarget(false);
 }

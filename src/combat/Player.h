@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/BattleScreens.h"
 #include "combat/Character.h"
 #include "combat/PoolObjType.h"
 #include "combat/ShotTrigger.h"
@@ -36,10 +35,13 @@ class RewardBase;
 
 class Player : public Character {
  public:
+  using Reach = std::vector<engine::Ref<RewardBase>>;
+
   // ---- body ----
   bool muteki = false;
-  const engine::ui::Joystick* moveJoy = nullptr;
-  const engine::ui::Joystick* shotJoy = nullptr;  // the fire stick while it is held
+  // The battle screen's sticks; the screen of the running mode hands them over.
+  engine::Ref<const engine::ui::Joystick> moveJoy;
+  engine::Ref<const engine::ui::Joystick> shotJoy;  // the fire stick while it is held
   FillBar* HP_Slider = nullptr;
   std::shared_ptr<const engine::Sprite> redHP, goldHP;  // template
   engine::TextRenderer* hintText = nullptr;
@@ -53,8 +55,10 @@ class Player : public Character {
   engine::SpriteRenderer* bodySprite = nullptr;
   engine::Transform* gunTrunT = nullptr;
   int defense = 0;
-  BattleScreens::Reach canActionProps;
+  Reach canActionProps;
+  int reachEmptied = 0;  // counts the times canActionProps became empty, for the "get" button
   int hp = 0;
+  int hpChanges = 0;  // counts SetHP calls, for the screens that react to them
   int HPMax = 1000;
   float shotJoyAngle = 0;
   engine::SpriteRenderer* playerSkin = nullptr;
@@ -69,6 +73,8 @@ class Player : public Character {
   bool inVideoMode = false;
   float videoModeFullTime = 180;
   float videoModeDefuseTime = 0;
+  // The whole seconds of the power mech left, as its countdown shows them.
+  int MechSecondsLeft() const { return shownMechSeconds_; }
 
   // ---- weapons ----
   float atkSpeed = 0.5f;

@@ -4,6 +4,7 @@
 
 #include "combat/Bullet.h"
 #include "combat/CombatPrefabs.h"
+#include "combat/BattleScreen.h"
 #include "combat/CombatSound.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
@@ -148,7 +149,6 @@ void Player::ShotBullet() {
   }
   if (shotAnim) shotAnim->GunShotStart();
   --*magazine;
-  BattleScreens::checkBullet(nowUseWeaponType);
   TryToReduceNowWeaponDurability();
 }
 
@@ -181,7 +181,8 @@ void Player::ShotSword(CultivateSkill skillMode) {
     case CultivateSkill::机枪飞剑: break;
     default: engine::Log::Error("无类别"); return;
   }
-  const std::shared_ptr<GunItemData> record = BattleScreens::swordRecord.Or(nullptr, skillMode);
+  const BattleScreen* screen = BattleScreen::For(MapType::CultivateZone);
+  const std::shared_ptr<GunItemData> record = screen ? screen->SwordRecord(skillMode) : nullptr;
   CombatSound::Play(SE_Type::飞剑音效, shotSource, false);
   if (!record) return;
   if (skillMode == CultivateSkill::霰弹飞剑)
@@ -214,16 +215,12 @@ void Player::WeaponBreak() {
   }
   ShowHint("   武器已损坏!");
   ChangeGun(nowUseWeaponType);
-  BattleScreens::updateWeaponImage();
 }
 
 // ---- ammunition ----
 
 void Player::LoadBullet(NowUseWeaponType type, const std::shared_ptr<GunItemData>& loadGun, bool isAuto) {
-  if (IsEmptyGun(loadGun.get())) {
-    BattleScreens::closeBulletText(type);
-    return;
-  }
+  if (IsEmptyGun(loadGun.get())) return;
   GameManager* gm = GameManager::instance;
   if (!gm) return;
   CombatSound::Play(SE_Type::换弹音效, shotSource, false);

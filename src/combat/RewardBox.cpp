@@ -1,8 +1,9 @@
 #include "combat/RewardBox.h"
 
-#include "combat/BattleScreens.h"
 #include "combat/Enemy.h"
 #include "combat/Level.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -88,7 +89,7 @@ void RewardBox::GetReward(RewardGetType type) {
   std::shared_ptr<ItemDataBase> item;
   if (mode == MapType::DarkZone || mode == MapType::ChickenZone) {
     const ItemDataFilterCreater* filter = nullptr;
-    switch (BattleScreens::nowChooseDiff.Or(DarkLevelDiff::Normal)) {
+    switch (GameManager::instance ? GameManager::instance->nowMatch.diff : DarkLevelDiff::Normal) {
       case DarkLevelDiff::Normal: filter = dic->darkLevelNormalFilter.get(); break;
       case DarkLevelDiff::Hard: filter = dic->darkLevelHardFilter.get(); break;
     }
@@ -136,5 +137,6 @@ void RewardBox::OpenBox() {
     isOpening = true;
     if (thisRender) thisRender->sprite = openImg;
   }
-  BattleScreens::openLootBackpack(saveItems);
+  if (PanelManager::instance)
+    PanelManager::instance->OpenPanel(saveItems, BP_PanelType::背包和敌方背包, PanelType::BackpackPanel, false);
 }

@@ -1,6 +1,8 @@
 #include "combat/RewardProp.h"
 
-#include "combat/BattleScreens.h"
+#include "combat/Level.h"
+#include "combat/Player.h"
+#include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "items/ItemDataBase.h"
@@ -16,5 +18,11 @@ void RewardProp::InitRewardGun(std::shared_ptr<ItemDataBase> propData) {
 }
 
 void RewardProp::GetProp() {
-  if (BattleScreens::tryToGetPropItem.Or(false, saveProp)) engine::Destroy(&gameObject());
+  GameManager* gm = GameManager::instance;
+  if (!gm || !saveProp) return;
+  if (gm->TryToGetPropItem(saveProp)) {
+    engine::Destroy(&gameObject());
+  } else if (Level* level = Level::Current(); level && level->m_player) {
+    level->m_player->ShowHint(" 背包已满!");
+  }
 }

@@ -2,7 +2,7 @@
 // A destructible school object (desk, blackboard, locker ...): player bullets
 // wear its HP down; at 0 it pays its silver coins once, shows them as a "+N"
 // pop-up and goes. Its HP bar shows for HP_ShowTime seconds after each change.
-#include "combat/CharacterType.h"
+#include "core/CharacterType.h"
 #include "engine/Component.h"
 
 namespace engine {

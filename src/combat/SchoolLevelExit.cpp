@@ -1,8 +1,9 @@
 #include "combat/SchoolLevelExit.h"
 
-#include "combat/BattleScreens.h"
 #include "combat/Level.h"
+#include "core/GameManager.h"
 
 void SchoolLevelExit::NextMap() {
-  if (Level* level = Level::Current()) BattleScreens::gameLevelClear(level->thisMapType);
+  Level* level = Level::Current();
+  if (level && GameManager::instance) GameManager::instance->LevelClear(level->thisMapType);
 }

@@ -1,9 +1,8 @@
 #include "combat/School_Level.h"
 
-#include "combat/BattleScreens.h"
-#include "core/GameManager.h"
+#include "combat/GoalHint.h"
 
 void School_Level::Start() {
-  if (GameManager::instance) GameManager::instance->nowPlayLevel = this;
-  BattleScreens::openLevelHint(thisMapType);
+  BecomeCurrent();
+  if (GoalHint* hint = GoalHint::Registry::Get()) hint->OpenHintPanel(thisMapType);
 }

@@ -2,7 +2,7 @@
 
 #include "combat/Level.h"
 #include "combat/Player.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "engine/Log.h"
 #include "items/GunItemData.h"
 
@@ -14,7 +14,7 @@ void ShotTrigger::SetAutoShot(bool on) {
 
 void ShotTrigger::SetShotJoyOnDrag(bool on) {
   ShotOnDarg = on;
-  player_.shotJoy = on ? shotStick : nullptr;
+  player_.shotJoy = on ? shotStick : engine::Ref<const engine::ui::Joystick>();
 }
 
 ShotTrigger::Group ShotTrigger::HeldGroup() const {

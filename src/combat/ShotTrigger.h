@@ -6,6 +6,7 @@
 // than 0.2 s of the first two groups fires once on release; a longer hold fires
 // from 0.2 s on at the cadence of the held weapon. The HUD forwards its stick's
 // press and release here and gives its stick.
+#include "engine/Object.h"
 
 namespace engine::ui {
 class Joystick;
@@ -23,7 +24,7 @@ class ShotTrigger {
 
   float atkTime = 0;                    // shot cooldown left, s
   float triggerClickTime = 0;           // how long the stick has been held with automatic fire on
-  const engine::ui::Joystick* shotStick = nullptr;  // the HUD's fire stick
+  engine::Ref<const engine::ui::Joystick> shotStick;  // the battle screen's fire stick
 
   bool autoShot() const { return AutoShot; }
   // Unchanged values are ignored; switching on restarts the hold time.

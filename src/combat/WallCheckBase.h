@@ -2,7 +2,7 @@
 // One side box of a fighter's wall check. Every collider the physics layers
 // let it overlap counts as blocking; the box keeps them in its owner's list
 // for its side.
-#include "combat/CharacterType.h"
+#include "core/CharacterType.h"
 #include "combat/CharacterWallCheck.h"
 #include "engine/Component.h"
 

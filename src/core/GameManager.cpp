@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "combat/BattleScreens.h"
-#include "combat/Level.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "core/AudioManager.h"
-#include "core/LoadingPanel.h"
+#include "core/LevelLoader.h"
 #include "core/PanelManager.h"
 #include "core/SafeMath.h"
 #include "core/ToolsManager.h"
@@ -15,12 +13,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "host/HostBridge.h"
-#include "inventory/BackPackPanel.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainMenuPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "resources/Resources.h"
-#include "ui/Text.h"
 
 using engine::PlayerPrefs;
 
@@ -64,7 +59,6 @@ void GameManager::Awake() {
     return;
   }
   instance = this;
-  BattleScreens::gameLevelClear.call = [this](MapType type) { LevelClear(type); };
   if (!playerData) {
     ownPlayerData = std::make_unique<PlayerDataCreater>();
     playerData = ownPlayerData.get();
@@ -102,7 +96,6 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
-  BattleScreens::gameLevelClear.call = nullptr;
   if (ItemDicManager::instance) ItemDicManager::instance->gunSkinChoice = nullptr;
 }
 
@@ -146,7 +139,6 @@ void GameManager::SetNowSkin(PlayerSkin skin) {
 
 void GameManager::SetSchoolMapLevel(int value) {
   SchoolMapLevel = value;
-  BattleScreens::setLevelNameTitle("教室" + std::to_string(static_cast<long long>(value) + 1));
 }
 
 // ---- operations ----
@@ -155,10 +147,6 @@ void GameManager::ChangeCoin(int num) {
   const int next = SaturatingAdd(coinNum, num);
   if (next != static_cast<long long>(coinNum) + num) engine::Log::Warning("coinNum stops at the end of its range");
   coinNum = next;
-  PanelManager* pm = PanelManager::instance;
-  if (!pm) return;
-  if (pm->mainMenuPanel && pm->mainMenuPanel->coinText) pm->mainMenuPanel->coinText->text = std::to_string(coinNum);
-  if (pm->backPackPanel && pm->backPackPanel->coinText) pm->backPackPanel->coinText->text = std::to_string(coinNum);
 }
 
 void GameManager::ChangeSliverCoin(int num) {
@@ -166,7 +154,6 @@ void GameManager::ChangeSliverCoin(int num) {
   if (next != static_cast<long long>(sliverCoinNum) + num)
     engine::Log::Warning("sliverCoinNum stops at the end of its range");
   sliverCoinNum = next;
-  BattleScreens::setSliverCoinText(std::to_string(sliverCoinNum));
 }
 
 void GameManager::ChangeBulletNum(int num, BulletType bulletType) {
@@ -184,6 +171,12 @@ void GameManager::ChangeBulletNum(int num, BulletType bulletType) {
     return;
   }
   *stock = SaturatingAdd(*stock, num);
+}
+
+bool GameManager::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
+  if (!item || BackpackFull()) return false;
+  backpackItems.push_back(std::move(item));
+  return true;
 }
 
 int GameManager::BulletNum(BulletType bulletType) const {
@@ -218,16 +211,18 @@ void GameManager::OpenVideo(std::function<void()> call) { engine::HostBridge::Cu
 
 void GameManager::InsLevel(MapName levelName, MapType mapType) {
   PanelManager* pm = PanelManager::instance;
-  if (!pm || !pm->loadingPanel) return;
+  LevelLoader* loader = LevelLoader::Registry::Get();
+  if (!pm || !loader) return;
   pm->OpenPanel(PanelType::LoadingPanel, false);
-  pm->loadingPanel->InsLevelScene(std::string(MapNameText(levelName)), mapType);
+  loader->InsLevelScene(std::string(MapNameText(levelName)), mapType);
 }
 
 void GameManager::InsLevel(CultivateMapName map, bool isback) {
   PanelManager* pm = PanelManager::instance;
-  if (!pm || !pm->loadingPanel) return;
+  LevelLoader* loader = LevelLoader::Registry::Get();
+  if (!pm || !loader) return;
   pm->OpenPanel(PanelType::LoadingPanel, isback);
-  pm->loadingPanel->InsCultivateLevelScene(map);
+  loader->InsCultivateLevelScene(map);
 }
 
 void GameManager::UnLoadLevel(const std::string& sceneName) { StartCoroutine(UnloadThenRelease(sceneName)); }
@@ -241,11 +236,11 @@ void GameManager::LevelClear(MapType mapType) {
       if (pm) pm->OpenPanel(PanelType::GameClearPanel, false);
       return;
     case MapType::RougeZone:
-      if (nowPlayLevel) InsLevel(nowPlayLevel->thisMapName, MapType::RougeZone);
+      if (nowMatch.running) InsLevel(nowMatch.thisMapName, MapType::RougeZone);
       return;
     case MapType::SchoolZone:
       SetSchoolMapLevel(schoolMapLevel() + 1);
-      if (nowPlayLevel) InsLevel(nowPlayLevel->thisMapName, MapType::SchoolZone);
+      if (nowMatch.running) InsLevel(nowMatch.thisMapName, MapType::SchoolZone);
       return;
   }
   engine::Log::Error("类型错误");
@@ -253,8 +248,6 @@ void GameManager::LevelClear(MapType mapType) {
 
 void GameManager::HideItemNameText(bool on) {
   hideWeaponTextSwtich = on;
-  BattleScreens::hudHideItemNames(on);
-  BattleScreens::backpackHideItemNames(on);
 }
 
 void GameManager::ChangeState(int index) { engine::HostBridge::Current().SendStateCode(index); }
@@ -291,8 +284,7 @@ int GameManager::DamageCompute(int damage, int defense, CharacterType from) {
     default: return 0;
   }
   int hit = static_cast<int>(result);
-  const Level* level = instance ? instance->nowPlayLevel : nullptr;
-  if (level && level->thisMapType == MapType::RougeZone) {
+  if (instance && instance->nowMatch.running && instance->nowMatch.thisMapType == MapType::RougeZone) {
     const RougeRun& run = RougeRun::Get();
     switch (from) {
       case CharacterType::Player: hit += run.playerFinalDamageUp; break;

@@ -9,30 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "combat/CharacterType.h"
+#include "core/CharacterType.h"
 #include "core/LevelNames.h"
+#include "core/LoadedRounds.h"
+#include "core/MatchSettings.h"
+#include "core/WeaponChangeMarks.h"
 #include "engine/Component.h"
 #include "items/ArmorItemData.h"
 #include "items/GunItemData.h"
 #include "items/ItemDataBase.h"
-#include "menus/PlayerDataCreater.h"
-#include "menus/PlayerSkin.h"
-#include "scratch/CardType.h"
+#include "core/PlayerDataCreater.h"
+#include "core/PlayerSkin.h"
+#include "core/CardType.h"
 
 namespace engine {
 class GameObject;
 }
-class Level;
 
-using ItemList = std::vector<std::shared_ptr<ItemDataBase>>;
-
-// Rounds sitting in the player's guns during a match; they belong to the stock
-// when the game is saved.
-struct LoadedRounds {
-  int handGunBulletNum = 0;
-  int mainWeaponBulletNum = 0;
-  int supWeaponBulletNum = 0;
-};
 
 class GameManager : public engine::Component {
  public:
@@ -53,7 +46,8 @@ class GameManager : public engine::Component {
   int SGBulletNum = 0;
   int RFBulletNum = 0;
 
-  Level* nowPlayLevel = nullptr;
+  MatchSettings nowMatch;
+  WeaponChangeMarks weaponChangeMarks;
 
   std::shared_ptr<GunItemData> nowUseMainWeapon;
   std::shared_ptr<GunItemData> nowUseSupWeapon;
@@ -61,6 +55,7 @@ class GameManager : public engine::Component {
   std::shared_ptr<GunItemData> nowUseHandGun;
   std::shared_ptr<ArmorItemData> nowUseBodyArmor;
   ItemList backpackItems;
+  int backpackFullNum = 12;  // how many items the backpack holds
   ItemList wareHourseItems;
 
   float luckyBuffNum = 0.1f;  // added to a card's win chance while the luck bonus is on
@@ -88,6 +83,9 @@ class GameManager : public engine::Component {
   void ChangeCoin(int num);
   void ChangeSliverCoin(int num);
   void ChangeBulletNum(int num, BulletType bulletType);
+  bool BackpackFull() const { return static_cast<int>(backpackItems.size()) >= backpackFullNum; }
+  // Puts the item in the backpack; false (and nothing moves) when it is full.
+  bool TryToGetPropItem(std::shared_ptr<ItemDataBase> item);
   // The stock of one calibre; 0 for no calibre.
   int BulletNum(BulletType bulletType) const;
   void ChangeVoiceSwtich(bool on) { SetVoiceSwtich(on); }
@@ -119,8 +117,10 @@ class GameManager : public engine::Component {
   void LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared_ptr<GunItemData>& supWeapon,
                 std::shared_ptr<GunItemData>& handGun, std::shared_ptr<ArmorItemData>& bodyArmor,
                 std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList);
-  void SaveData();
-  // The same with the rounds loaded in the player's guns when a match runs.
+  // Between matches.
+  void SaveData() { SaveData(std::nullopt); }
+  // During a match the caller gives the rounds loaded in the player's guns:
+  // they belong to the stock in the save.
   void SaveData(const std::optional<LoadedRounds>& inMatch);
   void SaveItemJson();
   void SavePlayerBackPackData(const ItemList& list);
@@ -128,9 +128,6 @@ class GameManager : public engine::Component {
   void SaveSkinData();
   void SavePlayerSkinData();
   void SaveGunSkinData();
-
-  // Rounds loaded in the player's guns; none outside a match.
-  std::optional<LoadedRounds> CurrentLoadedRounds() const;
 
  private:
   bool LoadStructuredSave();

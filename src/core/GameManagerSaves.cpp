@@ -2,8 +2,6 @@
 #include <exception>
 #include <string>
 
-#include "combat/Level.h"
-#include "combat/Player.h"
 #include "core/GameManager.h"
 #include "core/SafeMath.h"
 #include "engine/Log.h"
@@ -140,14 +138,6 @@ void GameManager::LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared
   bpList = &backpackItems;
   whList = &wareHourseItems;
 }
-
-std::optional<LoadedRounds> GameManager::CurrentLoadedRounds() const {
-  const Player* player = nowPlayLevel ? nowPlayLevel->m_player : nullptr;
-  if (!player) return std::nullopt;
-  return LoadedRounds{player->handGunBulletNum, player->mainWeaponBulletNum, player->supWeaponBulletNum};
-}
-
-void GameManager::SaveData() { SaveData(CurrentLoadedRounds()); }
 
 void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
   // One transaction: a process that dies mid-save leaves the old save or the new

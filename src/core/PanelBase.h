@@ -9,4 +9,6 @@ class PanelBase : public engine::Component {
   PanelType thisType = PanelType::无;
 
   virtual void Init();
+  // Another panel is replacing this one (it is already hidden).
+  virtual void OnPanelClosing() {}
 };

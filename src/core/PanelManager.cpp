@@ -9,7 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "inventory/BackPackPanel.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "core/ToolsManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -17,7 +17,6 @@
 #include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
-#include "ui/Joystick.h"
 
 PanelManager* PanelManager::instance = nullptr;
 
@@ -77,6 +76,13 @@ void PanelManager::RegisterPanels() {
     panelDic.emplace(panel->thisType, panel);  // the first one found keeps its type
 }
 
+bool PanelManager::BattlePanelOpen() {
+  return !instance || instance->nowOpenPanel == PanelType::ControllerPanel ||
+         instance->nowOpenPanel == PanelType::CultivateCtrlPanel;
+}
+
+bool PanelManager::LoadingPanelOpen() { return instance && instance->nowOpenPanel == PanelType::LoadingPanel; }
+
 bool PanelManager::IsPausePanel(PanelType type) const {
   return std::find(pausePanel.begin(), pausePanel.end(), type) != pausePanel.end();
 }
@@ -98,27 +104,26 @@ void PanelManager::OpenPanel(PanelType type, bool isBackBtn) {
 
 void PanelManager::OpenPanel(BP_PanelType openType, PanelType type, bool isBackBtn) {
   if (type != PanelType::BackpackPanel) engine::Log::Warning("错误的开启路径");
-  if (!backPackPanel) {
+  BackpackScreen* backpack = BackpackScreen::Registry::Get();
+  if (!backpack) {
     engine::Log::Warning("未注册的面板: BackpackPanel");
     return;
   }
   OpenPanel_Base(type, isBackBtn);
-  backpackMode_ = openType;
-  if (openType == BP_PanelType::背包和仓库 && GameManager::instance) GameManager::instance->SaveData();
-  backPackPanel->Init(openType);
+  backpack->Init(openType);
 }
 
 void PanelManager::OpenPanel(std::vector<std::shared_ptr<ItemDataBase>>& enemyData, BP_PanelType openType,
                              PanelType type, bool isBackBtn) {
   if (openType != BP_PanelType::背包和敌方背包 || type != PanelType::BackpackPanel)
     engine::Log::Warning("错误的开启路径");
-  if (!backPackPanel) {
+  BackpackScreen* backpack = BackpackScreen::Registry::Get();
+  if (!backpack) {
     engine::Log::Warning("未注册的面板: BackpackPanel");
     return;
   }
   OpenPanel_Base(type, isBackBtn);
-  backpackMode_ = BP_PanelType::背包和敌方背包;
-  backPackPanel->Init(enemyData, BP_PanelType::背包和敌方背包);
+  backpack->Init(enemyData, BP_PanelType::背包和敌方背包);
 }
 
 void PanelManager::OpenPanel_Base(PanelType type, bool isBackBtn) {
@@ -130,18 +135,9 @@ void PanelManager::OpenPanel_Base(PanelType type, bool isBackBtn) {
   for (auto& [t, panel] : panelDic) panel->gameObject().SetActive(false);
   if (IsPausePanel(nowOpenPanel)) engine::Time::SetTimeScale(1);
   if (IsPausePanel(type)) engine::Time::SetTimeScale(0);
-  if (nowOpenPanel == PanelType::BackpackPanel && backpackMode_ == BP_PanelType::背包和仓库 && GameManager::instance)
-    GameManager::instance->SaveData();
-  if (nowOpenPanel == PanelType::ControllerPanel && controllerPanel) ReleaseSticks(*controllerPanel);
-  if (type == PanelType::LoadingPanel && controllerPanel) controllerPanel->MutekiOff();
+  if (auto left = panelDic.find(nowOpenPanel); left != panelDic.end()) left->second->OnPanelClosing();
   SwitchMusicAndReport(type, isBackBtn);
   nowOpenPanel = type;
-}
-
-void PanelManager::ReleaseSticks(ControllerPanel& hud) {
-  // No finger may stay on a stick of a screen that is gone.
-  for (engine::ui::Joystick* stick : {hud.moveJoy, hud.shotJoy})
-    if (stick) stick->Release();
 }
 
 void PanelManager::SwitchMusicAndReport(PanelType type, bool isBackBtn) {
@@ -184,7 +180,7 @@ engine::Co PanelManager::Fade(PanelType openType) {
 
 void PanelManager::TryOpenTeachHint() {
   const GameManager* gm = GameManager::instance;
-  if (gm && gm->nowPlayLevel) TryOpenTeachHint(gm->nowPlayLevel->thisMapType);
+  if (gm && gm->nowMatch.running) TryOpenTeachHint(gm->nowMatch.thisMapType);
 }
 
 void PanelManager::TryOpenTeachHint(MapType mapType) {

@@ -18,16 +18,8 @@ namespace ui {
 class Image;
 }
 }  // namespace engine
-class ControllerPanel;
-class DarkLevelChoosePanel;
-class DogZoneChoosePanel;
-class BackPackPanel;
-class GameOverPanel;
 class ItemDataBase;
-class LevelHintPanel;
-class LoadingPanel;
 class MainHintPanel;
-class MainMenuPanel;
 
 class PanelManager : public engine::Component {
  public:
@@ -36,16 +28,8 @@ class PanelManager : public engine::Component {
   PanelType defaultPanel = PanelType::MainMenuPanel;
   PanelType nowOpenPanel = PanelType::无;
   engine::GameObject* canvas = nullptr;
-  MainMenuPanel* mainMenuPanel = nullptr;
-  ControllerPanel* controllerPanel = nullptr;
-  BackPackPanel* backPackPanel = nullptr;
-  LoadingPanel* loadingPanel = nullptr;
-  DogZoneChoosePanel* dogZoneChoosePanel = nullptr;
-  DarkLevelChoosePanel* darkLevelChoosePanel = nullptr;
-  GameOverPanel* gameOverPanel = nullptr;
   std::map<PanelType, PanelBase*> panelDic;
   engine::AudioSource* thisSource = nullptr;
-  LevelHintPanel* leveltHintPanel = nullptr;
   engine::GameObject* controllerTeachHint = nullptr;
   MainHintPanel* mainHintPanel = nullptr;
   std::vector<PanelType> pausePanel = {PanelType::BackpackPanel, PanelType::GameOverPanel, PanelType::CulGameOverPanel,
@@ -72,17 +56,29 @@ class PanelManager : public engine::Component {
 
   bool IsPausePanel(PanelType type) const;
   bool IsRegistered(PanelType type) const { return panelDic.count(type) != 0; }
+  // The panel (or other screen part) of that class under the canvas, or null.
+  template <class T>
+  T* Panel() const;
+
+  // Fighters act only while a battle screen is the open panel (always, when
+  // there is no panel manager, as in tests of the fight alone).
+  static bool BattlePanelOpen();
+  static bool LoadingPanelOpen();
 
  private:
   void RegisterPanels();
-  BP_PanelType backpackMode_ = BP_PanelType::仅背包;  // how the backpack was last opened
   void OpenPanel_Base(PanelType type, bool isBackBtn);
   void SwitchMusicAndReport(PanelType type, bool isBackBtn);
-  void ReleaseSticks(ControllerPanel& hud);
   engine::Co Fade(PanelType openType);
 };
 
 #include "engine/GameObject.h"
+
+template <class T>
+T* PanelManager::Panel() const {
+  const std::vector<T*> found = FindAllChildren<T>(canvas);
+  return found.empty() ? nullptr : found.front();
+}
 
 template <class T>
 std::vector<T*> PanelManager::FindAllChildren(engine::GameObject* parent) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "combat/BattleScreens.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "core/PanelManager.h"
@@ -41,8 +40,8 @@ constexpr SlotPath kSlotPaths[] = {
 };
 
 bool SchoolLevelPlaying() {
-  const GameManager* gm = GameManager::instance;
-  return gm && gm->nowPlayLevel && gm->nowPlayLevel->thisMapType == MapType::SchoolZone;
+  const Level* level = Level::Current();
+  return level && level->thisMapType == MapType::SchoolZone;
 }
 
 // The entry template (the loader reads and checks its layout once); false when
@@ -121,27 +120,29 @@ void BackPackPanel::Awake() {
   defaultHGSprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::手枪));
   defaultHASprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::头盔));
   defaultBASprite = engine::Resources::LoadSprite(ItemDicManager::TryToFindDefaultImg(NowEquipType::防弹衣));
-  BattleScreens::openLootBackpack.call = [](ItemList& loot) {
-    if (PanelManager::instance)
-      PanelManager::instance->OpenPanel(loot, BP_PanelType::背包和敌方背包, PanelType::BackpackPanel, false);
-  };
-  BattleScreens::tryToGetPropItem.call = [this](std::shared_ptr<ItemDataBase> item) {
-    return TryToGetPropItem(std::move(item));
-  };
-  BattleScreens::backpackHideItemNames.call = [this](bool on) { HideItemNameText(on); };
-  // The battle screen reloads only the guns changed here since it last loaded them.
-  BattleScreens::weaponChangeMarks.call = [this] {
-    return BattleScreens::WeaponChangeMarks{mainHasChange, supHasChange, handgunHasChange};
-  };
-  BattleScreens::resetWeaponChangeMark.call = [this](bool setTrue) { ResetWeaponChangeMark(setTrue); };
 }
 
-void BackPackPanel::OnDestroy() {
-  BattleScreens::openLootBackpack.call = nullptr;
-  BattleScreens::tryToGetPropItem.call = nullptr;
-  BattleScreens::backpackHideItemNames.call = nullptr;
-  BattleScreens::weaponChangeMarks.call = nullptr;
-  BattleScreens::resetWeaponChangeMark.call = nullptr;
+void BackPackPanel::OnDestroy() { registration_.Reset(); }
+
+void BackPackPanel::Update() { RedrawState(); }
+
+// What the game state holds, redrawn when it changed: the coins and whether
+// weapon names show.
+void BackPackPanel::RedrawState() {
+  const GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  if (coinText && shownCoins_ != gm->coinNum) {
+    shownCoins_ = gm->coinNum;
+    coinText->text = std::to_string(shownCoins_);
+  }
+  if (namesHidden_ != gm->hideWeaponTextSwtich) {
+    namesHidden_ = gm->hideWeaponTextSwtich;
+    HideItemNameText(namesHidden_);
+  }
+}
+
+void BackPackPanel::OnPanelClosing() {
+  if (nowOpenType == BP_PanelType::背包和仓库 && GameManager::instance) GameManager::instance->SaveData(Level::LoadedRoundsNow());
 }
 
 // The loot list belongs to a container of the level; it is only held while it shows.
@@ -225,6 +226,7 @@ void BackPackPanel::SetBackgroundAlpha(float alpha) {
 }
 
 void BackPackPanel::Init(BP_PanelType openType) {
+  if (openType == BP_PanelType::背包和仓库 && GameManager::instance) GameManager::instance->SaveData(Level::LoadedRoundsNow());
   nowOpenType = openType;
   switch (openType) {
     case BP_PanelType::背包和仓库:
@@ -267,7 +269,7 @@ void BackPackPanel::InitBase() {
   InitNowUseEqui();
   InitBackpackList();
   if (itemShowPanel) itemShowPanel->CloseShowPanel();
-  GameManager::instance->ChangeCoin(0);
+  RedrawState();
   InitSkin();
 }
 
@@ -444,17 +446,14 @@ bool BackPackPanel::EnemyBPRemoveItem(PropItem* remove) {
   return removed;
 }
 
-bool BackPackPanel::BackpackFull() const {
-  return static_cast<int>(GameManager::instance->backpackItems.size()) >= backpackFullNum;
-}
+bool BackPackPanel::BackpackFull() const { return GameManager::instance->BackpackFull(); }
 
 bool BackPackPanel::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
   if (!item) return false;
-  if (BackpackFull()) {
+  if (!GameManager::instance->TryToGetPropItem(item)) {
     if (Level* level = Level::Current(); level && level->m_player) level->m_player->ShowHint(" 背包已满!");
     return false;
   }
-  GameManager::instance->backpackItems.push_back(item);
   if (gameObject().activeInHierarchy()) {
     MakeEntry(backpackListT, std::move(item), ItemPlace::背包);
     UpdateBPSize();
@@ -462,11 +461,7 @@ bool BackPackPanel::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
   return true;
 }
 
-void BackPackPanel::ResetWeaponChangeMark(bool setTrue) {
-  mainHasChange = setTrue;
-  supHasChange = setTrue;
-  handgunHasChange = setTrue;
-}
+void BackPackPanel::ResetWeaponChangeMark(bool setTrue) { GameManager::instance->weaponChangeMarks.Reset(setTrue); }
 
 void BackPackPanel::UpdateBPSize() {
   if (!backpackListT) return;

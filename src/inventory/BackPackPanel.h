@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/BackpackScreen.h"
 #include "core/GameManager.h"
 #include "core/PanelBase.h"
 #include "resources/Sprite.h"
@@ -24,7 +25,7 @@ class ItemShowPanel;
 class NowUsePropItem;
 class PropItem;
 
-class BackPackPanel : public PanelBase {
+class BackPackPanel : public PanelBase, public BackpackScreen {
  public:
   static constexpr const char* kLayout = "ui/BackPackPanel";
 
@@ -54,7 +55,6 @@ class BackPackPanel : public PanelBase {
   std::shared_ptr<const engine::Sprite> defaultHASprite;
   engine::ui::Image* knifeImg = nullptr;
   engine::ui::Text* knifeText = nullptr;
-  int backpackFullNum = 12;
   BP_PanelType nowOpenType = BP_PanelType::仅背包;
   engine::ui::Button* returnBtn = nullptr;
   engine::ui::Button* addCoinBtn = nullptr;
@@ -70,19 +70,18 @@ class BackPackPanel : public PanelBase {
   // The loot list on show: in the loot form the container's own list, so what
   // the player takes leaves it for good. Only valid while the panel shows.
   ItemList* itemInEnemyBP = &noLoot_;
-  bool mainHasChange = false;
-  bool supHasChange = false;
-  bool handgunHasChange = false;
 
-  BackPackPanel() { thisType = PanelType::BackpackPanel; }
+  BackPackPanel() : registration_(BackpackScreen::Registry::Register(*this)) { thisType = PanelType::BackpackPanel; }
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnPanelClosing() override;
 
   using PanelBase::Init;
-  void Init(BP_PanelType openType);
-  void Init(ItemList& enemyData, BP_PanelType openType);
+  void Init(BP_PanelType openType) override;
+  void Init(ItemList& enemyData, BP_PanelType openType) override;
   void InitBase();
   void InitSkin();
   // Finds the slot pictures and texts again by their paths.
@@ -141,5 +140,9 @@ class BackPackPanel : public PanelBase {
   PropItem* MakeEntry(engine::GameObject* container, std::shared_ptr<ItemDataBase> data, ItemPlace place);
   bool RemoveEntry(ItemList& list, PropItem* remove);
 
+  void RedrawState();
   ItemList noLoot_;
+  BackpackScreen::Registry::Token registration_;
+  int shownCoins_ = -1;
+  bool namesHidden_ = false;
 };

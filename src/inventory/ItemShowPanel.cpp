@@ -13,7 +13,7 @@
 #include "items/BulletItemData.h"
 #include "items/HealItemData.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -71,7 +71,7 @@ bool IsWeaponSlot(NowEquipType s) { return s == NowEquipType::主武器 || s == 
 
 Player* PlayerInPlay() {
   Level* level = Level::Current();
-  return level ? level->m_player : nullptr;
+  return level ? level->m_player.Get() : nullptr;
 }
 
 void SetCaption(engine::ui::Button* button, const char* caption) {
@@ -268,15 +268,15 @@ void ItemShowPanel::EquipInto(NowEquipType slot) {
   switch (slot) {
     case NowEquipType::主武器:
       backPackPanel->ChangeMainWeapon(gun);
-      backPackPanel->mainHasChange = true;
+      GameManager::instance->weaponChangeMarks.mainHasChange = true;
       break;
     case NowEquipType::副武器:
       backPackPanel->ChangeSupWeapon(gun);
-      backPackPanel->supHasChange = true;
+      GameManager::instance->weaponChangeMarks.supHasChange = true;
       break;
     case NowEquipType::手枪:
       backPackPanel->ChangeHandGun(gun);
-      backPackPanel->handgunHasChange = true;
+      GameManager::instance->weaponChangeMarks.handgunHasChange = true;
       break;
     case NowEquipType::头盔: backPackPanel->ChangeHeadArmor(armour); break;
     case NowEquipType::防弹衣: backPackPanel->ChangeBodyArmor(armour); break;

@@ -42,9 +42,8 @@ void PropItem::Start() {
   thisBtn = gameObject().GetComponent<engine::ui::Button>();
   if (!thisBtn) return;
   thisBtn->onClick.AddListener([this] {
-    const PanelManager* pm = PanelManager::instance;
-    if (pm && pm->backPackPanel && pm->backPackPanel->itemShowPanel)
-      pm->backPackPanel->itemShowPanel->OpenShowPanel(this, PanelType::BackpackPanel);
+    const BackPackPanel* backpack = PanelManager::instance ? PanelManager::instance->Panel<BackPackPanel>() : nullptr;
+    if (backpack && backpack->itemShowPanel) backpack->itemShowPanel->OpenShowPanel(this, PanelType::BackpackPanel);
   });
 }
 

@@ -2,9 +2,11 @@
 // The base of every item record. Owned items are separate copies of catalogue
 // records, handed out as shared pointers; lists find and remove them by identity,
 // so records have no equality.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "items/ItemEnums.h"
 
@@ -36,3 +38,6 @@ class ItemDataBase {
   // The base fields of a catalogue row; ItemDataError if a text is no decimal integer.
   void ReadBaseText(std::string_view index, std::string name, std::string_view iType, std::string_view pri);
 };
+
+// A list of items: a backpack, the warehouse, a container's contents.
+using ItemList = std::vector<std::shared_ptr<ItemDataBase>>;

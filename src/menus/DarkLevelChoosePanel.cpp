@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/BattleScreens.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -42,11 +41,8 @@ MapType DarkLevelChoosePanel::StartMode(MapName map) {
 void DarkLevelChoosePanel::Awake() {
   Bind();
   Listen();
-  BattleScreens::nowChooseDiff.call = [this] { return nowChooseDiff; };
   BuildLevelList();
 }
-
-void DarkLevelChoosePanel::OnDestroy() { BattleScreens::nowChooseDiff.call = nullptr; }
 
 void DarkLevelChoosePanel::Bind() {
   engine::ui::Binder b(&gameObject(), kLayout);
@@ -132,6 +128,8 @@ void DarkLevelChoosePanel::ChooseDiff(DarkLevelDiff diffValue) {
   SetDiffBackground(normalModeBtn, false);
   SetDiffBackground(hardModeBtn, false);
   nowChooseDiff = diffValue;
+  // The match that starts next is played at the difficulty shown here.
+  if (GameManager::instance) GameManager::instance->nowMatch.diff = diffValue;
   switch (diffValue) {
     case DarkLevelDiff::Hard:
       SetDiffBackground(hardModeBtn, true);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/DarkLevelDiff.h"
+#include "core/DarkLevelDiff.h"
 #include "core/LevelNames.h"
 #include "core/PanelBase.h"
 #include "menus/DogLevelBtn.h"
@@ -54,7 +54,6 @@ class DarkLevelChoosePanel : public PanelBase {
 
   DarkLevelChoosePanel() { thisType = PanelType::DarkLevelChoosePanel; }
   void Awake() override;
-  void OnDestroy() override;
   void Init() override;
 
   // Empties the containers and makes one button per map of insMapList, dealt

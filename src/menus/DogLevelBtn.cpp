@@ -43,7 +43,7 @@ void DogLevelBtn::Bind() {
 }
 
 void DogLevelBtn::Start() {
-  if (PanelManager::instance) choosePanel = PanelManager::instance->darkLevelChoosePanel;
+  if (PanelManager::instance) choosePanel = PanelManager::instance->Panel<DarkLevelChoosePanel>();
 }
 
 void DogLevelBtn::InitBtn(MapName insMap) {

@@ -22,6 +22,14 @@ void MainMenuPanel::Awake() {
   Listen();
 }
 
+// The coins are the game state's: shown again whenever they changed.
+void MainMenuPanel::Update() {
+  const GameManager* gm = GameManager::instance;
+  if (!gm || !coinText || shownCoins_ == gm->coinNum) return;
+  shownCoins_ = gm->coinNum;
+  coinText->text = std::to_string(shownCoins_);
+}
+
 void MainMenuPanel::Bind() {
   engine::ui::Binder b(&gameObject(), kLayout);
   settingBtn = b.Get<Button>("settingBtn");
@@ -84,6 +92,7 @@ void MainMenuPanel::Init() {
   if (settingPanel) settingPanel->CloseSettingPanel();
   UpdateSkin();
   ChracterEquipInit();
+  Update();
 }
 
 void MainMenuPanel::UpdateSkin() {

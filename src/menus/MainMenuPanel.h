@@ -41,6 +41,7 @@ class MainMenuPanel : public PanelBase {
   MainMenuPanel() { thisType = PanelType::MainMenuPanel; }
   void Awake() override;
   void Init() override;
+  void Update() override;
   void UpdateSkin();
   void LastSkin();
   void NextSkin();
@@ -49,5 +50,6 @@ class MainMenuPanel : public PanelBase {
  private:
   void Bind();
   void Listen();
+  int shownCoins_ = -1;
   void StepSkin(int step);
 };

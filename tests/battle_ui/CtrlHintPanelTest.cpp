@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "items/ArmorItemData.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -22,7 +22,7 @@ class CtrlHintPanelTest : public HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
-    PanelManager::instance->gameOverPanel->reviveMutekiTime = 3;
+    PanelManager::instance->Panel<GameOverPanel>()->reviveMutekiTime = 3;
   }
   CtrlHintPanel& hint() const { return *hud().ctrlHintPanel; }
   bool HintShown() const { return hint().gameObject().activeInHierarchy(); }
@@ -115,16 +115,18 @@ TEST_F(CtrlHintPanelTest, LosingTheKillRaceOffersAReviveThatClearsTheEnemyScore)
   Die();  // the enemies' winning point
   ASSERT_TRUE(HintShown());
   EXPECT_EQ(hint().thisType, CtrlHintType::DeathForChicken);
+  Frames(1);
   EXPECT_EQ(hud().chickenEnemyScore->text, std::to_string(race->fullScore));
   RunSeconds(3);  // the battle stands still: the respawn's 2 s of invincibility wait
   host.QueueAdvertAnswer(true);
   hint().confrimBtn->Click();
   EXPECT_EQ(race->enemyScore, 0);
   EXPECT_EQ(race->playerScore, 4);
-  EXPECT_EQ(hud().chickenEnemyScore->text, "0");
-  EXPECT_EQ(hud().chickenPlayerScore->text, "4");
   EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
   EXPECT_FLOAT_EQ(hud().mutekiTime, 2 + 3);  // and the revive's add to them
+  Frames(1);
+  EXPECT_EQ(hud().chickenEnemyScore->text, "0");
+  EXPECT_EQ(hud().chickenPlayerScore->text, "4");
   RunSeconds(4.8);
   EXPECT_TRUE(player().muteki);
   RunSeconds(0.4);
@@ -147,6 +149,7 @@ TEST_F(CtrlHintPanelTest, TheCallMechButtonGivesTheMechForAnAdvert) {
   hud().callMechVideoBtn->thisBtn->Click();
   EXPECT_TRUE(player().inVideoMode);
   EXPECT_EQ(player().HP(), player().HPMax);
+  Frames(1);
   EXPECT_TRUE(hud().callMechCutDownObj->activeInHierarchy());
   EXPECT_EQ(PanelManager::instance->mainHintPanel->hintText->text, "恢复100%血量，获得机甲！");
   PanelManager::instance->mainHintPanel->CloseMainHintPanel();

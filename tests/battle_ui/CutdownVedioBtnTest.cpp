@@ -105,9 +105,11 @@ TEST_F(CutdownVedioBtnTest, TheCountdownRunsThreeSecondsOnceUntilReset) {
 TEST_F(CutdownVedioBtnTest, HealthUnderFortyPercentStartsItAndBackAtFortyStopsIt) {
   StartOn(kToday);
   player().SetHP(399);
+  Frames(1);  // the battle screen judges the health in its own update
   EXPECT_TRUE(button().playing);
   RunSeconds(1);
   player().SetHP(400);
+  Frames(1);
   EXPECT_FALSE(button().playing);
   RunSeconds(3);
   EXPECT_FALSE(Offered());

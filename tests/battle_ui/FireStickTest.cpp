@@ -4,6 +4,7 @@
 
 #include "battle_ui/HudTest.h"
 #include "combat/ShotTrigger.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "render/Camera.h"
 #include "ui/Joystick.h"

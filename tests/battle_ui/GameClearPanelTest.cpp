@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/LevelScreensTest.h"
-#include "combat/BattleScreens.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -120,7 +120,7 @@ TEST_F(GameClearPanelTest, CaptionsByModeAndAModeWithoutCaptionsKeepsTheLastOnes
     EXPECT_EQ(clear().backtoMenuBtnText->text, c.back) << MapTypeName(c.mode);
     world().RunSeconds(0.4);
     Open(PanelType::LoadingPanel);  // leave, so that the next win opens it again
-    panels().loadingPanel->StopAllCoroutines();
+    panels().Panel<LoadingPanel>()->StopAllCoroutines();
   }
 }
 
@@ -185,7 +185,7 @@ class ClearLeaveTest : public GameClearPanelTest {
   bool LevelGone() { return !leaving_; }
   // The scene the loading screen is bringing in.
   std::string Loading() {
-    const auto& op = panels().loadingPanel->waitLoad;
+    const auto& op = panels().Panel<LoadingPanel>()->waitLoad;
     return panels().nowOpenPanel == PanelType::LoadingPanel && op ? op->sceneName() : "";
   }
   int SavedCoins() { return engine::PlayerPrefs::GetInt("coinNum", -1); }
@@ -235,11 +235,12 @@ TEST_F(ClearLeaveTest, JumpToChickenSavesTheRoundsAndLoadsTheDeathmatch) {
 
 TEST_F(ClearLeaveTest, JumpToRougeResetsTheRunBeforeLoadingItsFirstMap) {
   WinAndWait(MapType::DarkZone);
-  int resets = 0;
-  BattleScreens::resetRougeData.call = [&] { ++resets; };
+  RougeRun run{.mapLevel = 4, .playerHPMaxUp = 50};
+  RougeRun::current = &run;
   Tap(clear().jumpToRougeModeBtn);
-  BattleScreens::resetRougeData.call = nullptr;
-  EXPECT_EQ(resets, 1);
+  RougeRun::current = nullptr;
+  EXPECT_EQ(run.mapLevel, 0) << "a new run starts from its first wave";
+  EXPECT_EQ(run.playerHPMaxUp, 0);
   EXPECT_EQ(Loading(), "RougeMap1");
   EXPECT_EQ(SavedCoins(), 77);
   Frames(3);

@@ -9,15 +9,16 @@
 #include "battle_ui/CulGameOverPanel.h"
 #include "battle_ui/GameOverPanel.h"
 #include "battle_ui/LevelScreensTest.h"
-#include "combat/BattleScreens.h"
+#include "combat/BattleScreen.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -42,7 +43,7 @@ class OverPanelTest : public LevelScreensTest {
   }
   int SavedCoins() { return engine::PlayerPrefs::GetInt("coinNum", -1); }
   std::string Loading() {
-    const auto& op = panels().loadingPanel->waitLoad;
+    const auto& op = panels().Panel<LoadingPanel>()->waitLoad;
     return panels().nowOpenPanel == PanelType::LoadingPanel && op ? op->sceneName() : "";
   }
   engine::Ref<Level> leaving_;
@@ -51,7 +52,7 @@ class OverPanelTest : public LevelScreensTest {
 TEST_F(OverPanelTest, DyingInDarkZoneAndClosingTheReviveOfferOpensTheOverPanelPaused) {
   ASSERT_EQ(panels().nowOpenPanel, PanelType::ControllerPanel);
   player().Hurt(1000000, CharacterType::Enemy);
-  CtrlHintPanel& hint = *panels().controllerPanel->ctrlHintPanel;
+  CtrlHintPanel& hint = *panels().Panel<ControllerPanel>()->ctrlHintPanel;
   ASSERT_TRUE(hint.gameObject().activeInHierarchy());
   Tap(hint.closeBtn);
   EXPECT_EQ(panels().nowOpenPanel, PanelType::GameOverPanel);
@@ -65,8 +66,8 @@ TEST_F(OverPanelTest, DyingInDarkZoneAndClosingTheReviveOfferOpensTheOverPanelPa
 
 TEST_F(OverPanelTest, TheDeathHintsReviveLastsTheOverPanelsInvincibility) {
   over().reviveMutekiTime = 4.5f;
-  EXPECT_FLOAT_EQ(BattleScreens::reviveMutekiTime.Or(0), 4.5f);
-  EXPECT_EQ(panels().gameOverPanel, &over());
+  EXPECT_FLOAT_EQ(panels().Panel<GameOverPanel>()->reviveMutekiTime, 4.5f) << "what the death hint's revive reads";
+  EXPECT_EQ(panels().Panel<GameOverPanel>(), &over());
 }
 
 TEST_F(OverPanelTest, ASchoolDeathOffersNoRetry) {
@@ -108,11 +109,11 @@ TEST_F(OverPanelTest, OverManyAdvertsTheCountTakesEveryValueFromTwoToFive) {
 TEST_F(OverPanelTest, RetrySavesAndLoadsTheSameMapAgain) {
   Lose(MapType::DarkZone, PanelType::GameOverPanel);
   GameManager::instance->ChangeCoin(55);
-  int resets = 0;
-  BattleScreens::resetRougeData.call = [&] { ++resets; };
+  RougeRun run{.mapLevel = 4};
+  RougeRun::current = &run;
   Tap(over().retryBtn);
-  BattleScreens::resetRougeData.call = nullptr;
-  EXPECT_EQ(resets, 0) << "only a rogue run is reset";
+  RougeRun::current = nullptr;
+  EXPECT_EQ(run.mapLevel, 4) << "only a rogue run is reset";
   EXPECT_EQ(SavedCoins(), 55);
   EXPECT_EQ(Loading(), "Frontier");
   world().RunSeconds(2.6);
@@ -123,11 +124,11 @@ TEST_F(OverPanelTest, RetrySavesAndLoadsTheSameMapAgain) {
 
 TEST_F(OverPanelTest, RetryingARogueRunResetsItFirst) {
   Lose(MapType::RougeZone, PanelType::GameOverPanel);
-  int resets = 0;
-  BattleScreens::resetRougeData.call = [&] { ++resets; };
+  RougeRun run{.mapLevel = 4};
+  RougeRun::current = &run;
   Tap(over().retryBtn);
-  BattleScreens::resetRougeData.call = nullptr;
-  EXPECT_EQ(resets, 1);
+  RougeRun::current = nullptr;
+  EXPECT_EQ(run.mapLevel, 0);
   EXPECT_EQ(Loading(), "RougeMap1");
 }
 
@@ -178,13 +179,21 @@ TEST_F(OverPanelTest, AGrantedReviveHealsSavesAndTurnsOnTheShownInvincibility) {
   player().Hurt(1000000, CharacterType::Enemy);
   Open(PanelType::CulGameOverPanel);
   GameManager::instance->ChangeCoin(9);
-  std::vector<std::pair<float, bool>> muteki;
-  BattleScreens::mutekiOn.call = [&](float t, bool shown) { muteki.emplace_back(t, shown); };
+  // The flying-sword controls come later: a stand-in notes the invincibility.
+  struct SwordScreen : BattleScreen {
+    bool ServesMode(MapType mode) const override { return mode == MapType::CultivateZone; }
+    PanelType panelType() const override { return PanelType::CultivateCtrlPanel; }
+    void OpenDeathHint(bool) override {}
+    void MutekiOn(float t, bool shown) override { muteki.emplace_back(t, shown); }
+    void MutekiOff() override {}
+    std::vector<std::pair<float, bool>> muteki;
+  } swords;
+  const BattleScreen::Registry::Token token = BattleScreen::Registry::Register(swords);
+  const std::vector<std::pair<float, bool>>& muteki = swords.muteki;
   engine::Log::ClearCaptured();
   TapAdvert(cul().reviveBtn, false);
   EXPECT_EQ(player().HP(), 0) << "a refused advert revives nobody";
   TapAdvert(cul().reviveBtn, true);
-  BattleScreens::mutekiOn.call = nullptr;
   EXPECT_EQ(player().HP(), player().EffectiveHPMax());
   EXPECT_EQ(SavedCoins(), 9);
   EXPECT_EQ(muteki, (std::vector<std::pair<float, bool>>{{cul().reviveMutekiTime, true}}));

@@ -27,7 +27,7 @@ class HudButtonsTest : public HudTest {
     smallMap = engine::GameObject::Create("TestSmallMapPanel", PanelManager::instance->canvas)
                    ->AddComponent<CountingPanel>(PanelType::SmallMapPanel);
   }
-  BackPackPanel& backpack() const { return *PanelManager::instance->backPackPanel; }
+  BackPackPanel& backpack() const { return *PanelManager::instance->Panel<BackPackPanel>(); }
   CountingPanel* smallMap = nullptr;
 };
 
@@ -66,9 +66,11 @@ TEST_F(HudButtonsTest, InTheSchoolTheBackpackOpensWithTheWarehouseAndSaves) {
 TEST_F(HudButtonsTest, HidingWeaponNamesHidesTheFourSlotNames) {
   StartLevel();
   gm().HideItemNameText(true);
+  Frames(1);  // the battle screen redraws in its own update
   for (auto* name : {hud().handgunName, hud().knifeName, hud().mainWeaponName, hud().supWeaponName})
     EXPECT_FALSE(name->gameObject().activeSelf());
   gm().HideItemNameText(false);
+  Frames(1);
   for (auto* name : {hud().handgunName, hud().knifeName, hud().mainWeaponName, hud().supWeaponName})
     EXPECT_TRUE(name->gameObject().activeSelf());
 }
@@ -77,6 +79,7 @@ TEST_F(HudButtonsTest, OpeningResetsTheCallMechButtonOnlyForAHealthyPlayer) {
   StartLevel();
   CutdownVedioBtn& button = *hud().callMechVideoBtn;
   player().SetHP(300);
+  Frames(1);
   ASSERT_TRUE(button.playing);
   hud().Init();
   EXPECT_TRUE(button.playing);  // still badly hurt

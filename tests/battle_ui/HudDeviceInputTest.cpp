@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "items/GunItemData.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "input/Input.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -34,7 +34,7 @@ class HudDeviceInputTest : public HudTest {
   void SetUp() override {
     HudTest::SetUp();
     StartLevel();
-    PanelManager::instance->leveltHintPanel->CloseHintPanel();  // the goal hint covers the middle at first
+    PanelManager::instance->Panel<LevelHintPanel>()->CloseHintPanel();  // the goal hint covers the middle at first
     Hold(NowUseWeaponType::主武器, 101);
   }
   Vector2 Where() const { return player().transform().position().xy(); }
@@ -122,9 +122,9 @@ TEST_F(HudDeviceInputTest, TheAimFollowsTheMouseWhileItIsHeld) {
 }
 
 TEST_F(HudDeviceInputTest, AMousePressOnAWidgetIsTheWidgetsAndFiresNothing) {
-  PanelManager::instance->leveltHintPanel->OpenHintPanel(MapType::DarkZone);
+  PanelManager::instance->Panel<LevelHintPanel>()->OpenHintPanel(MapType::DarkZone);
   Frames(1);
-  const Vector2 hint = engine::ui::CenterOf(PanelManager::instance->leveltHintPanel->closeBtn->gameObject());
+  const Vector2 hint = engine::ui::CenterOf(PanelManager::instance->Panel<LevelHintPanel>()->closeBtn->gameObject());
   Mouse(engine::PointerEvent::Type::Down, hint);
   Frames(30);
   EXPECT_FALSE(hud().shotJoy->pressed());

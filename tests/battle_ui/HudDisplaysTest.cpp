@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/CtrlHintPanel.h"
+#include "battle_ui/CutdownVedioBtn.h"
 #include "battle_ui/HudTest.h"
 #include "combat/RewardBase.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/TextRenderer.h"
 #include "ui/Button.h"
@@ -87,6 +88,7 @@ TEST_F(HudDisplaysTest, EquippedSlotsShowTheGunAndMagazineOverStock) {
   // Every shot refreshes the counter.
   player().ChangeGun(NowUseWeaponType::主武器);
   player().ShotBullet();
+  Frames(1);
   EXPECT_EQ(hud().mainWeaponBulletText->text, "2/45");
   engine::Log::ClearCaptured();
   hud().CheckBullet(NowUseWeaponType::近战武器);
@@ -95,23 +97,22 @@ TEST_F(HudDisplaysTest, EquippedSlotsShowTheGunAndMagazineOverStock) {
 
 TEST_F(HudDisplaysTest, OpeningAfterABackpackChangeReloadsThoseSlotsSilently) {
   StartLevel();
-  BackPackPanel& backpack = *PanelManager::instance->backPackPanel;
-  EXPECT_FALSE(backpack.mainHasChange || backpack.supHasChange || backpack.handgunHasChange);  // taken
+  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange || gm().weaponChangeMarks.supHasChange || gm().weaponChangeMarks.handgunHasChange);  // taken
   // A new main weapon with no stock at all: loaded with nothing, and no hint.
   gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(102);  // 5.56, 30 a magazine
   gm().SMGBulletNum = 0;
   player().mainWeaponBulletNum = 0;
   player().supWeaponBulletNum = 4;
-  backpack.mainHasChange = true;
+  gm().weaponChangeMarks.mainHasChange = true;
   PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
   EXPECT_FALSE(player().hintText->gameObject().activeSelf());
   EXPECT_EQ(hud().mainWeaponBulletText->text, "0/0");
-  EXPECT_FALSE(backpack.mainHasChange);
+  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange);
   // With stock it fills the magazine; the unmarked slot is left as it was.
   gm().SMGBulletNum = 50;
-  backpack.mainHasChange = true;
+  gm().weaponChangeMarks.mainHasChange = true;
   hud().Init();
   EXPECT_EQ(player().mainWeaponBulletNum, 30);
   EXPECT_EQ(gm().SMGBulletNum, 20);
@@ -236,7 +237,7 @@ TEST_F(HudDisplaysTest, WaveCounterAndKillRaceScore) {
   EXPECT_EQ(hud().mapLevelText->text, "当前波次：3");
   hud().LevelNumTextSwtich(false);
   EXPECT_FALSE(Shown(hud().mapLevelText));
-  BattleScreens::updateChickenScore(7, 4);
+  hud().UpdateChickenScore(7, 4);
   EXPECT_EQ(hud().chickenEnemyScore->text, "7");
   EXPECT_EQ(hud().chickenPlayerScore->text, "4");
 }
@@ -296,6 +297,7 @@ TEST_F(HudDisplaysTest, TheSilverCoinCounterShowsTheLoadedCoinsAndEveryChange) {
   StartLevel(MapType::SchoolZone);
   EXPECT_EQ(hud().sliverCoinShowText->text, "40");
   WatchFor(hud().addSliverCoinBtn);
+  Frames(1);
   EXPECT_EQ(hud().sliverCoinShowText->text, "140");
 }
 
@@ -312,14 +314,23 @@ TEST_F(HudDisplaysTest, WeaponSlotButtonsSelectTheirSlot) {
   }
 }
 
-TEST_F(HudDisplaysTest, TheHudsHooksGoWithIt) {
+TEST_F(HudDisplaysTest, TheCallMechButtonCallsForAttentionJustBelowFortyPercent) {
   StartLevel();
-  EXPECT_TRUE(BattleScreens::takePlayer.call);
+  const CutdownVedioBtn& button = *hud().callMechVideoBtn;
+  player().SetHP(399);
+  Frames(1);
+  EXPECT_TRUE(button.playing);
+  player().SetHP(400);
+  Frames(1);
+  EXPECT_FALSE(button.playing);
+}
+
+TEST_F(HudDisplaysTest, TheHudsRegistrationGoesWithIt) {
+  StartLevel();
+  EXPECT_EQ(BattleScreen::For(MapType::DarkZone), &hud());
+  EXPECT_EQ(BattleScreen::For(MapType::CultivateZone), nullptr) << "the flying-sword mode has its own controls";
   engine::DestroyImmediate(&hud().gameObject());
-  for (bool set : {bool(BattleScreens::takePlayer.call), bool(BattleScreens::checkBullet.call),
-                   bool(BattleScreens::mutekiOn.call), bool(BattleScreens::openDeathHint.call),
-                   bool(BattleScreens::callMechBtnPlaying.call), bool(BattleScreens::hudHideItemNames.call)})
-    EXPECT_FALSE(set);
+  EXPECT_EQ(BattleScreen::For(MapType::DarkZone), nullptr);
 }
 
 }  // namespace

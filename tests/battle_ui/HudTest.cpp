@@ -43,7 +43,7 @@ void HudTest::OpenOn(Level& levelRef, MapType type) {
   Frames(1);
   level->InitLevel();
   // As the loading screen does: the match starts with every gun loaded.
-  PanelManager::instance->backPackPanel->ResetWeaponChangeMark(true);
+  PanelManager::instance->Panel<BackPackPanel>()->ResetWeaponChangeMark(true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, false);
   Frames(1);
 }

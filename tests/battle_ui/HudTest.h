@@ -35,7 +35,7 @@ class HudTest : public MainSceneTest {
   // Frames for that many seconds (of game time while the game runs).
   void RunSeconds(double seconds);
 
-  ControllerPanel& hud() const { return *PanelManager::instance->controllerPanel; }
+  ControllerPanel& hud() const { return *PanelManager::instance->Panel<ControllerPanel>(); }
   Player& player() const { return *level_->m_player; }
   GameManager& gm() const { return *GameManager::instance; }
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/LevelScreensTest.h"
-#include "combat/BattleScreens.h"
+#include "combat/GoalHint.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -17,7 +17,7 @@ namespace {
 
 class LevelHintPanelTest : public LevelScreensTest {
  protected:
-  LevelHintPanel& hint() { return *panels().leveltHintPanel; }
+  LevelHintPanel& hint() { return *panels().Panel<LevelHintPanel>(); }
   bool Shown() { return hint().gameObject().activeSelf(); }
 };
 
@@ -47,7 +47,7 @@ TEST_P(HintByModeTest, ShowsTheGoalOfTheModeAndMap) {
   hint().hintImg->sprite = previous;
   GameManager::instance->SetSchoolMapLevel(c.schoolMapLevel);
   level().thisMapName = c.map;
-  BattleScreens::openLevelHint(c.mode);
+  GoalHint::Registry::Get()->OpenHintPanel(c.mode);
   EXPECT_EQ(Shown(), c.shown);
   EXPECT_EQ(hint().hintText->text, c.text ? c.text : "前一个");
   const std::shared_ptr<const engine::Sprite> pictures[] = {hint().targetHintSprite, hint().battleHintSprite,
@@ -86,7 +86,7 @@ TEST_F(LevelHintPanelTest, AStartingLevelShowsItsGoalBelowTheLoadingScreenAndAbo
   EXPECT_TRUE(Shown()) << "the level has started behind the bar";
   EXPECT_EQ(hint().hintText->text, kTarget);
   const int at = hint().gameObject().GetSiblingIndex();
-  EXPECT_LT(at, panels().loadingPanel->gameObject().GetSiblingIndex());
+  EXPECT_LT(at, panels().Panel<LoadingPanel>()->gameObject().GetSiblingIndex());
   EXPECT_GT(at, panels().panelDic.at(PanelType::ControllerPanel)->gameObject().GetSiblingIndex());
 }
 
@@ -98,7 +98,7 @@ TEST_F(LevelHintPanelTest, ItGoesAfterThreeSecondsOfBattleOrATap) {
   EXPECT_TRUE(Shown()) << "loading time does not count";
   world().RunSeconds(0.4);
   EXPECT_FALSE(Shown());
-  BattleScreens::openLevelHint(MapType::DarkZone);
+  GoalHint::Registry::Get()->OpenHintPanel(MapType::DarkZone);
   ASSERT_TRUE(Shown());
   Tap(hint().closeBtn);
   EXPECT_FALSE(Shown());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_ui/GameOverPanel.h"
+#include "battle_ui/LevelHintPanel.h"
 #include "battle_ui/LevelScreensTest.h"
 #include "support/BindingFaults.h"
 
@@ -17,8 +18,8 @@ TEST_F(ResultLayoutsTest, EachPanelBindsAllItsWidgetsWhenFirstShown) {
     Open(type);
     EXPECT_EQ(panels().nowOpenPanel, type);
   }
-  EXPECT_NE(panels().leveltHintPanel, nullptr);
-  EXPECT_EQ(panels().gameOverPanel, &Panel<GameOverPanel>(PanelType::GameOverPanel));
+  EXPECT_NE(panels().Panel<LevelHintPanel>(), nullptr);
+  EXPECT_EQ(panels().Panel<GameOverPanel>(), &Panel<GameOverPanel>(PanelType::GameOverPanel));
   EXPECT_EQ(BindingFaults(), "");
 }
 

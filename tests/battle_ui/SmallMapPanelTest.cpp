@@ -21,7 +21,7 @@ class SmallMapPanelTest : public LevelScreensTest {
   void SetUp() override {
     LevelScreensTest::SetUp();
     BootIntoLevel();
-    panels().leveltHintPanel->CloseHintPanel();
+    panels().Panel<LevelHintPanel>()->CloseHintPanel();
     battleCamera_ = engine::Camera::main();
     player().transform().SetPosition({12, 7, 0});
     Open(PanelType::SmallMapPanel);

@@ -7,7 +7,6 @@
 
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/CtrlHintPanel.h"
-#include "combat/BattleScreens.h"
 #include "combat/Chicken_Level.h"
 #include "combat/ModeTest.h"
 #include "engine/Time.h"
@@ -22,9 +21,9 @@ class ChickenLevelTest : public ModeTest {
   void SetUp() override {
     ModeTest::SetUp();
     StandInPanel(PanelType::GameClearPanel);
-    BattleScreens::updateChickenScore.call = [this](int enemy, int player) { shown_.emplace_back(enemy, player); };
-    BattleScreens::openChickenDeathHint.call = [this] {
+    screen_.onDeathHint = [this] {
       ++lostOffers_;
+      EXPECT_EQ(screen_.deathHints.back(), true) << "the kill race's own offer";
       // The player has been revived before the enemies' point is counted.
       EXPECT_NE(player().nowState, CharacterState::死亡);
       EXPECT_EQ(player().hp, player().EffectiveHPMax());
@@ -33,8 +32,6 @@ class ChickenLevelTest : public ModeTest {
     ASSERT_NE(chicken_, nullptr);
   }
   void TearDown() override {
-    BattleScreens::updateChickenScore.call = nullptr;
-    BattleScreens::openChickenDeathHint.call = nullptr;
     ModeTest::TearDown();
   }
   Player& player() { return *chicken_->m_player; }
@@ -55,7 +52,8 @@ class ChickenLevelTest : public ModeTest {
   bool Cleared() const { return PanelManager::instance->nowOpenPanel == PanelType::GameClearPanel; }
 
   Chicken_Level* chicken_ = nullptr;
-  std::vector<std::pair<int, int>> shown_;  // (enemy side, player side) as the HUD got them
+  // (enemy side, player side), as the HUD shows them.
+  std::pair<int, int> Score() const { return {chicken_->enemyScore, chicken_->playerScore}; }
   int lostOffers_ = 0;
 };
 
@@ -63,8 +61,7 @@ TEST_F(ChickenLevelTest, StartsAtNilAllWithTheMapsGoalAndItsEnemiesOut) {
   EXPECT_EQ(chicken_->fullScore, 10);
   EXPECT_EQ(chicken_->playerScore, 0);
   EXPECT_EQ(chicken_->enemyScore, 0);
-  ASSERT_FALSE(shown_.empty());
-  EXPECT_EQ(shown_.back(), std::make_pair(0, 0));
+  EXPECT_EQ(Score(), std::make_pair(0, 0));
   EXPECT_EQ(Enemies().size(), static_cast<size_t>(chicken_->enemyInsNum));
   EXPECT_EQ(chicken_->boxInsT->childCount(), 10u);
 }
@@ -74,7 +71,7 @@ TEST_F(ChickenLevelTest, TheTenthKillExactlyWinsAndEveryKillIsReplacedAtOnce) {
   for (int kill = 1; kill < chicken_->fullScore; ++kill) {
     KillAnEnemy();
     EXPECT_EQ(chicken_->playerScore, kill);
-    EXPECT_EQ(shown_.back(), std::make_pair(0, kill));
+    EXPECT_EQ(Score(), std::make_pair(0, kill));
     EXPECT_EQ(Enemies().size(), out) << "a killed enemy comes back at once";
     ASSERT_FALSE(Cleared()) << "cleared after " << kill << " kills";
   }
@@ -88,7 +85,7 @@ TEST_F(ChickenLevelTest, TheTenthDeathExactlyOffersTheLostRaceReviveAfterTheResp
   for (int death = 1; death < chicken_->fullScore; ++death) {
     KillThePlayer();
     EXPECT_EQ(chicken_->enemyScore, death);
-    EXPECT_EQ(shown_.back(), std::make_pair(death, 0));
+    EXPECT_EQ(Score(), std::make_pair(death, 0));
     ASSERT_EQ(lostOffers_, 0) << "offered after " << death << " deaths";
   }
   KillThePlayer();
@@ -105,7 +102,7 @@ TEST_F(ChickenLevelTest, TheLostRaceReviveClearsOnlyTheEnemyScore) {
   chicken_->ClearEnemyScore();
   EXPECT_EQ(chicken_->enemyScore, 0);
   EXPECT_EQ(chicken_->playerScore, 2);
-  EXPECT_EQ(shown_.back(), std::make_pair(0, 2));
+  EXPECT_EQ(Score(), std::make_pair(0, 2));
   // The race goes on: another full run of deaths is needed to offer it again.
   for (int death = 1; death < chicken_->fullScore; ++death) KillThePlayer();
   EXPECT_EQ(lostOffers_, 1);
@@ -135,7 +132,7 @@ TEST_F(ChickenLevelTest, AReplayStartsAgainFromNilAll) {
   chicken_->InitLevel();
   EXPECT_EQ(chicken_->playerScore, 0);
   EXPECT_EQ(chicken_->enemyScore, 0);
-  EXPECT_EQ(shown_.back(), std::make_pair(0, 0));
+  EXPECT_EQ(Score(), std::make_pair(0, 0));
 }
 
 // The same race on the battle screen itself: its score texts and the lost-race
@@ -144,9 +141,11 @@ class ChickenHudTest : public ModeTest {
  protected:
   void SetUp() override {
     ModeTest::SetUp();
+    screenToken_.Reset();  // the real battle screen takes the offers
     StandInPanel(PanelType::GameOverPanel);
     hud_ = dynamic_cast<ControllerPanel*>(PanelManager::instance->panelDic.at(PanelType::ControllerPanel));
     ASSERT_NE(hud_, nullptr);
+    hud_->gameObject().SetActive(true);  // it draws the score in its own update
     chicken_ = LoadLevel<Chicken_Level>(MapName::ChickenZone);
     ASSERT_NE(chicken_, nullptr);
   }
@@ -170,6 +169,7 @@ TEST_F(ChickenHudTest, TheLostRaceOffersAComebackThatWipesTheEnemiesPoints) {
   Frames(1);
   EXPECT_EQ(Shown(), "0:1");
   LoseTheRace();
+  Frames(1);
   EXPECT_EQ(Shown(), "10:1");
   CtrlHintPanel& hint = *hud_->ctrlHintPanel;
   ASSERT_TRUE(hint.gameObject().activeSelf());
@@ -180,6 +180,7 @@ TEST_F(ChickenHudTest, TheLostRaceOffersAComebackThatWipesTheEnemiesPoints) {
   hint.ConfrimBtnEvent();
   EXPECT_EQ(chicken_->enemyScore, 0);
   EXPECT_EQ(chicken_->playerScore, 1);
+  Frames(1);
   EXPECT_EQ(Shown(), "0:1");
   EXPECT_TRUE(chicken_->m_player->muteki);
   EXPECT_EQ(GameManager::instance->nowUseBodyArmor->itemIndex, 1209);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/BattleScreens.h"
 #include "combat/ObjectPool.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -13,17 +12,13 @@
 void CombatTest::SetUp() {
   MainSceneTest::SetUp();
   Boot();
+  screenToken_ = BattleScreen::Registry::Register(screen_);
   if (PanelManager::instance) PanelManager::instance->nowOpenPanel = PanelType::ControllerPanel;
   Frames(1);
 }
 
 void CombatTest::TearDown() {
-  BattleScreens::takePlayer.call = nullptr;
-  BattleScreens::nowChooseDiff.call = nullptr;
-  BattleScreens::gameLevelClear.call = nullptr;
-  BattleScreens::openLootBackpack.call = nullptr;
-  BattleScreens::tryToGetPropItem.call = nullptr;
-  BattleScreens::openDeathHint.call = nullptr;
+  screenToken_.Reset();
   level_ = nullptr;
   MainSceneTest::TearDown();
 }

@@ -3,8 +3,11 @@
 // templates) with the battle HUD as the open panel, so fighters act, and on
 // demand a DarkZone level built by hand: enemy, container and start points
 // where the test puts them.
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "combat/BattleScreen.h"
 #include "combat/Dark_Level.h"
 #include "combat/Enemy.h"
 #include "combat/Player.h"
@@ -17,6 +20,24 @@ namespace ui {
 class Joystick;
 }
 }  // namespace engine
+
+// Stands in for the battle screen of every mode and notes what the fight asked
+// of it; registered after the real one, so the fight finds this one.
+struct FightScreen : BattleScreen {
+  bool ServesMode(MapType) const override { return true; }
+  PanelType panelType() const override { return PanelType::ControllerPanel; }
+  void OpenDeathHint(bool killRaceLost) override {
+    deathHints.push_back(killRaceLost);
+    if (onDeathHint) onDeathHint();
+  }
+  void MutekiOn(float buffTime, bool needShow) override { mutekiOns.emplace_back(buffTime, needShow); }
+  void MutekiOff() override { ++mutekiOffs; }
+
+  std::vector<bool> deathHints;  // true: the kill race was lost
+  std::vector<std::pair<float, bool>> mutekiOns;
+  int mutekiOffs = 0;
+  std::function<void()> onDeathHint;  // checks of the moment the offer comes
+};
 
 struct LevelPlan {
   MapType type = MapType::DarkZone;
@@ -45,4 +66,6 @@ class CombatTest : public MainSceneTest {
   size_t PooledObjects();
 
   Dark_Level* level_ = nullptr;
+  FightScreen screen_;
+  BattleScreen::Registry::Token screenToken_;
 };

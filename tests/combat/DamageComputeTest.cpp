@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/CombatTest.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(RougeDamageTest, AddsTheRunsBonusesInRougeZoneOnly) {
   EXPECT_EQ(GameManager::DamageCompute(30, 0, CharacterType::Enemy), 840);
   EXPECT_EQ(GameManager::DamageCompute(30, 0, CharacterType::Player), 535);
   EXPECT_EQ(GameManager::DamageCompute(30, 0, CharacterType::Teammate), 530);
-  level_->thisMapType = MapType::DarkZone;
+  GameManager::instance->nowMatch.thisMapType = MapType::DarkZone;
   EXPECT_EQ(GameManager::DamageCompute(30, 0, CharacterType::Enemy), 810);
   RougeRun::current = nullptr;
 }

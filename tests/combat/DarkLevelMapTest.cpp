@@ -19,7 +19,7 @@ class DarkLevelMapTest : public CombatTest, public ::testing::WithParamInterface
     EXPECT_TRUE(op->isDone());
     EXPECT_FALSE(op->failed());
     Frames(1);  // the controller's first frame
-    return dynamic_cast<Dark_Level*>(GameManager::instance->nowPlayLevel);
+    return dynamic_cast<Dark_Level*>(Level::Current());
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "combat/BattleScreens.h"
+#include "core/GameManager.h"
 #include "combat/CombatTest.h"
 #include "combat/RewardBox.h"
 #include "combat/ShotAnim.h"
@@ -82,7 +82,7 @@ TEST_F(EnemyTest, WithAThirtyRoundGunItReloadsAfterEveryFifteenShots) {
 }
 
 TEST_F(EnemyTest, ASniperEnemyFiresEveryOnePointTwoSeconds) {
-  BattleScreens::nowChooseDiff.call = [] { return DarkLevelDiff::Hard; };  // snipers come only at Hard
+  GameManager::instance->nowMatch.diff = DarkLevelDiff::Hard;  // snipers come only at Hard
   MakeLevel({});
   Enemy& e = EnemyWithGun([](const GunItemData& g) { return g.itemType == ItemType::狙击枪; });
   EXPECT_FLOAT_EQ(e.atkInterval, 1.2f);

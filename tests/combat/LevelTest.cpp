@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "combat/BattleScreens.h"
 #include "combat/CombatLayers.h"
 #include "combat/CombatTest.h"
 #include "combat/FillBar.h"
 #include "combat/LeaveTarget.h"
 #include "combat/RewardBox.h"
+#include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "physics/BoxCollider2D.h"
@@ -132,10 +132,6 @@ class ExtractionTest : public CombatTest {
     target_->targetSlider = display;
     target_->targetSliderValue = display->AddComponent<FillBar>();
     target_->targetSliderText = display->AddComponent<engine::TextRenderer>();
-    BattleScreens::gameLevelClear.call = [this](MapType t) {
-      ++clears_;
-      EXPECT_EQ(t, MapType::DarkZone);
-    };
   }
   void Enter() {
     player().transform().SetPosition({10, 0});
@@ -147,7 +143,8 @@ class ExtractionTest : public CombatTest {
   }
   engine::GameObject* point_ = nullptr;
   LeaveTarget* target_ = nullptr;
-  int clears_ = 0;
+  // A DarkZone level that is cleared opens the clear panel.
+  static int clears() { return PanelManager::instance->nowOpenPanel == PanelType::GameClearPanel ? 1 : 0; }
 };
 
 TEST_F(ExtractionTest, StandingFiveSecondsClearsTheLevelShowingTheCountdown) {
@@ -158,7 +155,7 @@ TEST_F(ExtractionTest, StandingFiveSecondsClearsTheLevelShowingTheCountdown) {
   EXPECT_NEAR(target_->targetSliderValue->fillAmount(), 0.5f, 0.02f);
   EXPECT_EQ(target_->targetSliderText->text, "撤离倒计时:3s");
   world().RunSeconds(2.55);
-  EXPECT_EQ(clears_, 1);
+  EXPECT_EQ(clears(), 1);
   EXPECT_TRUE(player().muteki);
   EXPECT_FALSE(level_->onTarget());
 }
@@ -172,9 +169,9 @@ TEST_F(ExtractionTest, SteppingOutResetsTheCountdownToTheFullFiveSeconds) {
   EXPECT_FALSE(target_->targetSlider->activeSelf());
   Enter();
   world().RunSeconds(4.9);
-  EXPECT_EQ(clears_, 0);
+  EXPECT_EQ(clears(), 0);
   world().RunSeconds(0.15);
-  EXPECT_EQ(clears_, 1);
+  EXPECT_EQ(clears(), 1);
 }
 
 TEST_F(ExtractionTest, ADeadPlayerInThePointDoesNotCountDown) {
@@ -184,7 +181,7 @@ TEST_F(ExtractionTest, ADeadPlayerInThePointDoesNotCountDown) {
   const float t = level_->onTargetTime;
   world().RunSeconds(6);
   EXPECT_EQ(level_->onTargetTime, t);
-  EXPECT_EQ(clears_, 0);
+  EXPECT_EQ(clears(), 0);
 }
 
 }  // namespace

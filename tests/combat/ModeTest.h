@@ -19,7 +19,7 @@ class ModeTest : public CombatTest {
     for (int i = 0; i < 20 && !op->isDone(); ++i) Frames(1);
     EXPECT_TRUE(op->isDone() && !op->failed()) << MapNameText(name) << " did not load";
     Frames(1);
-    T* level = dynamic_cast<T*>(GameManager::instance->nowPlayLevel);
+    T* level = dynamic_cast<T*>(Level::Current());
     if (!level) return nullptr;
     if (init) {
       level->InitLevel();

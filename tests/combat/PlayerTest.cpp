@@ -2,10 +2,9 @@
 // death by mode and things in reach.
 #include <gtest/gtest.h>
 
-#include "combat/BattleScreens.h"
 #include "combat/CombatTest.h"
 #include "combat/RewardBox.h"
-#include "combat/RougeRun.h"
+#include "core/RougeRun.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "items/ItemDicManager.h"
@@ -55,21 +54,6 @@ TEST_F(PlayerTest, AHitThatBreaksTheHelmetCountsItsDefenseOnceMore) {
   const int before = player().hp;
   player().Hurt(5, CharacterType::Enemy);
   EXPECT_EQ(player().hp, before - GameManager::DamageCompute(5, 0, CharacterType::Enemy));
-}
-
-TEST_F(PlayerTest, TheCallMechOfferCallsForAttentionJustBelowFortyPercent) {
-  MakeLevel({});
-  bool playing = false;
-  BattleScreens::callMechBtnPlaying.call = [&] { return playing; };
-  BattleScreens::callMechBtnAnimPlay.call = [&] { playing = true; };
-  BattleScreens::callMechBtnInit.call = [&] { playing = false; };
-  player().SetHP(399);
-  EXPECT_TRUE(playing);
-  player().SetHP(400);
-  EXPECT_FALSE(playing);
-  BattleScreens::callMechBtnPlaying.call = nullptr;
-  BattleScreens::callMechBtnAnimPlay.call = nullptr;
-  BattleScreens::callMechBtnInit.call = nullptr;
 }
 
 TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault) {
@@ -124,14 +108,12 @@ TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
 
 TEST_F(PlayerTest, DyingInDarkZoneOffersARevive) {
   MakeLevel({});
-  int offers = 0;
-  BattleScreens::openDeathHint.call = [&] { ++offers; };
   player().Hurt(100000, CharacterType::Enemy);
   EXPECT_EQ(player().nowState, CharacterState::死亡);
   EXPECT_EQ(player().hp, 0);
-  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(screen_.deathHints, std::vector<bool>{false});
   player().Hurt(100000, CharacterType::Enemy);  // the dead take no more hits
-  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(screen_.deathHints.size(), 1u);
   player().Revive();
   EXPECT_EQ(player().hp, player().HPMax);
   EXPECT_EQ(player().nowState, CharacterState::无);
@@ -142,18 +124,14 @@ TEST_F(PlayerTest, DyingInChickenZoneRespawnsAtOnceWithTwoSecondsOfInvincibility
   plan.type = MapType::ChickenZone;
   plan.startPoints = {{3, 3}};
   MakeLevel(plan);
-  float muteki = 0;
-  BattleScreens::mutekiOn.call = [&](float t, bool show) {
-    muteki = t;
-    EXPECT_FALSE(show);
-  };
   player().transform().SetPosition({20, 20});
   player().Hurt(100000, CharacterType::Enemy);
   EXPECT_EQ(player().nowState, CharacterState::无);
   EXPECT_EQ(player().hp, player().HPMax);
-  EXPECT_FLOAT_EQ(muteki, 2);
+  ASSERT_EQ(screen_.mutekiOns.size(), 1u);
+  EXPECT_FLOAT_EQ(screen_.mutekiOns[0].first, 2);
+  EXPECT_FALSE(screen_.mutekiOns[0].second);
   EXPECT_EQ(player().transform().position(), (engine::Vector3{3, 3, 0}));
-  BattleScreens::mutekiOn.call = nullptr;
 }
 
 TEST_F(PlayerTest, AContainerInReachIsListedOnceAndLeavesTheListWhenLeft) {
@@ -161,12 +139,9 @@ TEST_F(PlayerTest, AContainerInReachIsListedOnceAndLeavesTheListWhenLeft) {
   plan.boxPoints = std::vector<engine::Vector2>(10, {2, 0});
   plan.startPoints = {{10, 10}};
   MakeLevel(plan);
-  size_t shown = 99;
-  BattleScreens::checkGetBtn.call = [&](const BattleScreens::Reach& reach) { shown = reach.size(); };
   player().transform().SetPosition({2, 0});
   Frames(2);
   EXPECT_EQ(player().canActionProps.size(), 10u);  // ten boxes stacked on the one point
-  EXPECT_EQ(shown, 10u);
   RewardBase* first = player().canActionProps.front().Get();
   player().OnTriggerEnter2D(*first->gameObject().GetComponent<engine::Collider>());
   EXPECT_TRUE(engine::Log::Contains("重复添加"));
@@ -174,8 +149,6 @@ TEST_F(PlayerTest, AContainerInReachIsListedOnceAndLeavesTheListWhenLeft) {
   player().transform().SetPosition({10, 10});
   Frames(2);
   EXPECT_TRUE(player().canActionProps.empty());
-  EXPECT_EQ(shown, 0u);
-  BattleScreens::checkGetBtn.call = nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Containers: what each kind holds, worn gear, opening, and ground items.
 #include <gtest/gtest.h>
 
-#include "combat/BattleScreens.h"
+#include "core/GameManager.h"
+#include "core/PanelManager.h"
+#include "inventory/BackPackPanel.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/CombatTest.h"
 #include "combat/RewardBox.h"
@@ -72,14 +74,14 @@ TEST_F(RewardBoxTest, OnlyADeadEnemyMakesAnEnemyBox) {
 TEST_F(RewardBoxTest, OpeningShowsTheSameListEachTimeAndTheBoxStaysOpen) {
   RewardBox& box = Box(BoxType::HealBox);
   EXPECT_EQ(box.thisRender->sprite, box.closeImg);
-  std::vector<ItemList*> shown;
-  BattleScreens::openLootBackpack.call = [&](ItemList& items) { shown.push_back(&items); };
+  const BackPackPanel& backpack = *PanelManager::instance->Panel<BackPackPanel>();
   box.Interaction();
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::BackpackPanel);
+  EXPECT_EQ(backpack.itemInEnemyBP, &box.saveItems);
   box.saveItems.pop_back();  // the backpack panel took one
   box.Interaction();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], &box.saveItems);
-  EXPECT_EQ(shown[1]->size(), 5u);
+  EXPECT_EQ(backpack.itemInEnemyBP, &box.saveItems);
+  EXPECT_EQ(backpack.itemInEnemyBP->size(), 5u);
   EXPECT_TRUE(box.isOpening);
   EXPECT_EQ(box.thisRender->sprite, box.openImg);
 }
@@ -87,13 +89,13 @@ TEST_F(RewardBoxTest, OpeningShowsTheSameListEachTimeAndTheBoxStaysOpen) {
 TEST_F(RewardBoxTest, AGroundItemStaysWhenTheBackpackRefusesIt) {
   auto* prop = engine::Resources::Instantiate(CombatPrefabs::kRewardProp)->GetComponent<RewardProp>();
   prop->InitRewardGun(ItemDicManager::instance->GetGunByIndex(101));
-  bool room = false;
-  BattleScreens::tryToGetPropItem.call = [&](std::shared_ptr<ItemDataBase>) { return room; };
+  GameManager& gm = *GameManager::instance;
+  gm.backpackItems.assign(static_cast<size_t>(gm.backpackFullNum), ItemDicManager::instance->GetGunByIndex(101));
   prop->Interaction();
   Frames(1);
   engine::Ref<RewardProp> ref(prop);
   EXPECT_TRUE(ref);
-  room = true;
+  gm.backpackItems.pop_back();
   prop->Interaction();
   Frames(1);
   EXPECT_FALSE(ref);

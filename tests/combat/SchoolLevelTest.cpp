@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "combat/BattleScreens.h"
+#include "combat/GoalHint.h"
+#include "battle_ui/ControllerPanel.h"
 #include "combat/Bullet.h"
 #include "combat/FillBar.h"
 #include "combat/ModeTest.h"
 #include "combat/ObjectPool.h"
 #include "combat/SchoolDestrory.h"
 #include "combat/SchoolLevelExit.h"
+#include "ui/Text.h"
 #include "combat/SchoolShop.h"
 #include "combat/School_Level.h"
 #include "combat/SliverReward.h"
@@ -31,16 +33,14 @@ class SchoolLevelTest : public ModeTest {
  protected:
   void SetUp() override {
     ModeTest::SetUp();
-    BattleScreens::openLevelHint.call = [this](MapType t) { hints_.push_back(t); };
-    BattleScreens::setSliverCoinText.call = [this](const std::string& text) { coinText_ = text; };
+    hintToken_ = GoalHint::Registry::Register(hints_);
     map_ = LevelMapLoader::Load(MapName::SchoolMap1);
     ASSERT_TRUE(map_);
     school_ = LoadLevel<School_Level>(MapName::SchoolMap1);
     ASSERT_NE(school_, nullptr);
   }
   void TearDown() override {
-    BattleScreens::openLevelHint.call = nullptr;
-    BattleScreens::setSliverCoinText.call = nullptr;
+    hintToken_.Reset();
     ModeTest::TearDown();
   }
   Player& player() { return *school_->m_player; }
@@ -61,13 +61,17 @@ class SchoolLevelTest : public ModeTest {
 
   std::optional<LevelMap> map_;
   School_Level* school_ = nullptr;
-  std::vector<MapType> hints_;
-  std::string coinText_;
+  // Notes the goal hints the level asks for.
+  struct Hints : GoalHint {
+    void OpenHintPanel(MapType t) override { shown.push_back(t); }
+    std::vector<MapType> shown;
+  } hints_;
+  GoalHint::Registry::Token hintToken_;
 };
 
 TEST_F(SchoolLevelTest, SetsItselfUpWithoutSpawnsAndStartsThePlayerAtThePresetPoint) {
-  EXPECT_EQ(GameManager::instance->nowPlayLevel, school_);
-  EXPECT_EQ(hints_, std::vector<MapType>{MapType::SchoolZone});
+  EXPECT_EQ(Level::Current(), school_);
+  EXPECT_EQ(hints_.shown, std::vector<MapType>{MapType::SchoolZone});
   EXPECT_TRUE(school_->enemyPrefab.empty() && school_->boxPrefab.empty()) << "a classroom loads no templates";
   EXPECT_TRUE(school_->originalPointers.empty());
   EXPECT_EQ(school_->enemyInsT->childCount(), 0u);
@@ -111,7 +115,6 @@ TEST_P(SchoolObjectHits, BreakUnderExactlyTheHitsTheirHpNeedsAndPayOnce) {
   o.Hurt(kRaw, CharacterType::Player);
   EXPECT_TRUE(o.isDie);
   EXPECT_EQ(Coins(), before + 7);
-  EXPECT_EQ(coinText_, std::to_string(before + 7));
   o.Hurt(kRaw, CharacterType::Player);  // a second bullet in the same frame
   o.Die();
   EXPECT_EQ(Coins(), before + 7) << "paid once";
@@ -192,22 +195,18 @@ TEST_F(SchoolLevelTest, TheShopAndTheDoorAreInReachOfTheGetButton) {
 // classroom, retitles the HUD and loads the other classroom with the same dog.
 class ClassroomProgressTest : public ModeTest {
  protected:
-  void SetUp() override {
-    ModeTest::SetUp();
-    BattleScreens::setLevelNameTitle.call = [this](const std::string& t) { title_ = t; };
-  }
-  void TearDown() override {
-    BattleScreens::setLevelNameTitle.call = nullptr;
-    ModeTest::TearDown();
-  }
-  School_Level* Running() { return dynamic_cast<School_Level*>(GameManager::instance->nowPlayLevel); }
+  School_Level* Running() { return dynamic_cast<School_Level*>(Level::Current()); }
   void Load() { world().RunSeconds(2.8); }
   SchoolLevelExit& Door() {
     std::vector<SchoolLevelExit*> doors;
     Running()->gameObject().GetComponentsInChildren<SchoolLevelExit>(doors);
     return *doors.at(0);
   }
-  std::string title_;
+  // The classroom title on the battle screen, which the loader opens.
+  static std::string Title() {
+    const ControllerPanel* hud = PanelManager::instance->Panel<ControllerPanel>();
+    return hud && hud->levelNameTitle ? hud->levelNameTitle->text : "";
+  }
 };
 
 TEST_F(ClassroomProgressTest, TheDoorLoadsTheOtherClassroomWithTheSameDogAndCountsIt) {
@@ -216,7 +215,7 @@ TEST_F(ClassroomProgressTest, TheDoorLoadsTheOtherClassroomWithTheSameDogAndCoun
   Load();
   ASSERT_NE(Running(), nullptr);
   ASSERT_EQ(Running()->thisMapName, MapName::SchoolMap1);
-  Player* dog = Running()->m_player;
+  Player* dog = Running()->m_player.Get();
   ASSERT_NE(dog, nullptr);
   dog->hp = 640;  // carried over as it is
 
@@ -228,9 +227,9 @@ TEST_F(ClassroomProgressTest, TheDoorLoadsTheOtherClassroomWithTheSameDogAndCoun
   for (const auto& step : kSteps) {
     Door().Interaction();
     EXPECT_EQ(GameManager::instance->schoolMapLevel(), step.level) << "counted before the next classroom loads";
-    EXPECT_EQ(title_, step.title);
     Load();
     ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Title(), step.title);
     EXPECT_EQ(Running()->thisMapName, step.next);
     EXPECT_EQ(Running()->m_player, dog) << "the same dog, not a new one";
     EXPECT_EQ(dog->hp, 640);

@@ -11,7 +11,7 @@
 #include "combat/LeaveTarget.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
-#include "core/DriverCommands.h"
+#include "game/DriverCommands.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "driver/ScriptDriver.h"
@@ -57,7 +57,7 @@ class DriverBattleTest : public MainSceneTest {
     GameManager::instance->InsLevel(MapName::Frontier, MapType::DarkZone);
     Frames(160);
     PanelManager::instance->nowOpenPanel = PanelType::ControllerPanel;
-    auto* level = dynamic_cast<Dark_Level*>(GameManager::instance->nowPlayLevel);
+    auto* level = dynamic_cast<Dark_Level*>(Level::Current());
     EXPECT_NE(level, nullptr);
     EXPECT_NE(level->m_player, nullptr);
     return *level;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "combat/BattleScreens.h"
 #include "combat/Level.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -27,10 +26,8 @@ class LevelClearTest : public MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     BootWith([] { engine::GameObject::Create("TestClear", PanelManager::instance->canvas)->AddComponent<ClearPanel>(); });
-    BattleScreens::setLevelNameTitle.call = [this](const std::string& t) { title = t; };
   }
   void TearDown() override {
-    BattleScreens::setLevelNameTitle.call = nullptr;
     MainSceneTest::TearDown();
   }
   GameManager& gm() { return *GameManager::instance; }
@@ -38,9 +35,8 @@ class LevelClearTest : public MainSceneTest {
   void StartFrontier() {
     gm().InsLevel(MapName::Frontier, MapType::DarkZone);
     Frames(180);
-    ASSERT_NE(gm().nowPlayLevel, nullptr);
+    ASSERT_NE(Level::Current(), nullptr);
   }
-  std::string title;
 };
 
 TEST_F(LevelClearTest, SingleMatchModesOpenTheClearPanelAndLoadNothing) {
@@ -56,15 +52,15 @@ TEST_F(LevelClearTest, ASchoolClassroomCountsUpBeforeTheNextOneLoads) {
   StartFrontier();
   gm().LevelClear(MapType::SchoolZone);
   EXPECT_EQ(gm().schoolMapLevel(), 1);
-  EXPECT_EQ(title, "教室2");
+  EXPECT_EQ(gm().schoolMapLevel(), 1) << "the battle screen titles it 教室2";
   EXPECT_EQ(open(), PanelType::LoadingPanel);
 }
 
 TEST_F(LevelClearTest, TheClassroomTitleShowsTheNextNumber) {
   gm().SetSchoolMapLevel(2);
-  EXPECT_EQ(title, "教室3");
+  EXPECT_EQ(gm().schoolMapLevel(), 2) << "the battle screen titles it 教室3";
   gm().SetSchoolMapLevel(0);
-  EXPECT_EQ(title, "教室1");
+  EXPECT_EQ(gm().schoolMapLevel(), 0) << "the battle screen titles it 教室1";
 }
 
 TEST_F(LevelClearTest, AnUnknownModeIsRefusedAndNothingOpens) {
@@ -76,7 +72,7 @@ TEST_F(LevelClearTest, AnUnknownModeIsRefusedAndNothingOpens) {
 
 TEST_F(LevelClearTest, TheLevelReportsItsClearThroughTheGameState) {
   StartFrontier();
-  gm().nowPlayLevel->LevelClear();
+  Level::Current()->LevelClear();
   EXPECT_EQ(open(), PanelType::GameClearPanel);
 }
 

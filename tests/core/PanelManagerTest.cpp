@@ -38,7 +38,8 @@ class PanelManagerTest : public MainSceneTest {
     engine::HostBridge::SetCurrent(&host);
     engine::AudioBackend::SetCurrent(&audio);
     BootWith([this] {
-      for (PanelType t : {PanelType::ShopPanel, PanelType::MarketPanel, PanelType::BackpackPanel,
+      // The real backpack stays: leaving its warehouse form saves.
+      for (PanelType t : {PanelType::ShopPanel, PanelType::MarketPanel,
                           PanelType::ControllerPanel, PanelType::SmallMapPanel, PanelType::LoadingPanel,
                           PanelType::CardGameOverPanel})
         panels[t] = Add(t, "Test" + std::string(PanelTypeName(t)));
@@ -63,7 +64,7 @@ class PanelManagerTest : public MainSceneTest {
 TEST_F(PanelManagerTest, OneVisiblePanelAndTheHostCodeOfEach) {
   Open(PanelType::ShopPanel);
   EXPECT_TRUE(panels[PanelType::ShopPanel]->gameObject().activeSelf());
-  EXPECT_FALSE(pm().mainMenuPanel->gameObject().activeSelf());
+  EXPECT_FALSE(pm().Panel<MainMenuPanel>()->gameObject().activeSelf());
   Open(PanelType::ControllerPanel);
   Open(PanelType::MainMenuPanel, true);
   Open(PanelType::CardGameOverPanel, true);
@@ -128,7 +129,7 @@ TEST_F(PanelManagerTest, UnregisteredPanelsAreNamedAndNothingChanges) {
   Open(PanelType::SkinPanel);
   EXPECT_TRUE(Log::Contains("未注册的面板: SkinPanel"));
   EXPECT_EQ(pm().nowOpenPanel, PanelType::MainMenuPanel);
-  EXPECT_TRUE(pm().mainMenuPanel->gameObject().activeSelf());
+  EXPECT_TRUE(pm().Panel<MainMenuPanel>()->gameObject().activeSelf());
 }
 
 TEST_F(PanelManagerTest, FadeOpensTheTargetBehindBlackAndIgnoresASecondRequest) {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "core/GameManager.h"
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "engine/World.h"
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"

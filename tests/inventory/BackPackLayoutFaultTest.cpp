@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "prefs/PlayerPrefs.h"

@@ -114,10 +114,10 @@ TEST_F(BackPackPanelTest, TheLootFormOpenedOtherwiseThanForLootIsReportedAndStil
 TEST_F(BackPackPanelTest, PickingUpStopsAtTheBackpackCapacity) {
   Player& player = StartLevel();
   for (int i = 0; i < 11; ++i) AddToBackpack(1401);
-  EXPECT_TRUE(BattleScreens::tryToGetPropItem.Or(false, Item(1301)));
+  EXPECT_TRUE(panel().TryToGetPropItem(Item(1301)));
   ASSERT_EQ(gm().backpackItems.size(), 12u);
   const auto refused = Item(1302);
-  EXPECT_FALSE(BattleScreens::tryToGetPropItem.Or(true, refused));
+  EXPECT_FALSE(panel().TryToGetPropItem(refused));
   EXPECT_EQ(gm().backpackItems.size(), 12u);
   EXPECT_EQ(std::count(gm().backpackItems.begin(), gm().backpackItems.end(), refused), 0);
   EXPECT_EQ(player.hintText->text, " 背包已满!");
@@ -218,6 +218,7 @@ TEST_F(BackPackPanelTest, TheCoinTextFollowsTheBalance) {
   Open(BP_PanelType::背包和仓库);
   EXPECT_EQ(panel().coinText->text, "1234");
   gm().ChangeCoin(66);
+  Frames(1);  // the panel redraws the balance in its own update
   EXPECT_EQ(panel().coinText->text, "1300");
 }
 
@@ -249,9 +250,9 @@ TEST_F(BackPackPanelTest, TheCoinAdvertIsNotOfferedInTheSchoolMode) {
 
 TEST_F(BackPackPanelTest, OpeningClearsTheWeaponChangeMarks) {
   panel().ResetWeaponChangeMark(true);
-  EXPECT_TRUE(panel().mainHasChange && panel().supHasChange && panel().handgunHasChange);
+  EXPECT_TRUE(gm().weaponChangeMarks.mainHasChange && gm().weaponChangeMarks.supHasChange && gm().weaponChangeMarks.handgunHasChange);
   Open(BP_PanelType::仅背包);
-  EXPECT_FALSE(panel().mainHasChange || panel().supHasChange || panel().handgunHasChange);
+  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange || gm().weaponChangeMarks.supHasChange || gm().weaponChangeMarks.handgunHasChange);
 }
 
 TEST_F(BackPackPanelTest, HidingItemNamesHidesTheSlotTextsAndNewEntriesNames) {
@@ -264,6 +265,7 @@ TEST_F(BackPackPanelTest, HidingItemNamesHidesTheSlotTextsAndNewEntriesNames) {
   Choose(EntryOf(carried));  // the details bind on their first showing and then hide their title too
   EXPECT_FALSE(details().titleName->gameObject().activeSelf());
   gm().HideItemNameText(false);
+  Frames(1);
   EXPECT_TRUE(panel().knifeText->gameObject().activeSelf());
   Open(BP_PanelType::背包和仓库);
   EXPECT_TRUE(EntryOf(carried)->m_name->gameObject().activeSelf());
@@ -280,6 +282,7 @@ TEST_F(BackPackPanelTest, TheCoinAdvertAddsTenThousandOnlyWhenGranted) {
   host.QueueAdvertAnswer(true);
   panel().addCoinBtn->Click();
   EXPECT_EQ(gm().coinNum, 10005);
+  Frames(1);
   EXPECT_EQ(panel().coinText->text, "10005");
   engine::HostBridge::SetCurrent(nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/BattleScreens.h"
 #include "combat/Player.h"
 #include "combat/RewardProp.h"
 #include "core/PanelManager.h"
@@ -58,7 +57,7 @@ void InventoryTest::Open(BP_PanelType mode) {
 }
 
 void InventoryTest::OpenLoot(ItemList& loot) {
-  BattleScreens::openLootBackpack(loot);
+  PanelManager::instance->OpenPanel(loot, BP_PanelType::背包和敌方背包, PanelType::BackpackPanel, false);
   Frames(1);
 }
 

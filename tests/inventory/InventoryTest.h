@@ -20,7 +20,7 @@ class InventoryTest : public MainSceneTest {
   void TearDown() override;
 
   GameManager& gm() { return *GameManager::instance; }
-  BackPackPanel& panel() { return *PanelManager::instance->backPackPanel; }
+  BackPackPanel& panel() { return *PanelManager::instance->Panel<BackPackPanel>(); }
   ItemShowPanel& details() { return *panel().itemShowPanel; }
 
   // A fresh catalogue copy of any kind of item.

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "inventory/InventoryTest.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "ui/Button.h"
 
 namespace {
@@ -59,7 +59,7 @@ class ItemConservationTest : public InventoryTest {
     place(gm().backpackItems);
     place(gm().wareHourseItems);
     place(loot);
-    EXPECT_LE(gm().backpackItems.size(), static_cast<size_t>(panel().backpackFullNum));
+    EXPECT_LE(gm().backpackItems.size(), static_cast<size_t>(gm().backpackFullNum));
     ExpectEntries(panel().backpackListT, gm().backpackItems);
     if (panel().nowOpenType == BP_PanelType::背包和仓库) ExpectEntries(panel().wareHourseT, gm().wareHourseItems);
     if (panel().nowOpenType == BP_PanelType::背包和敌方背包) ExpectEntries(panel().enemyBP_T, loot);

@@ -11,7 +11,7 @@
 #include "inventory/InventoryTest.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -304,6 +304,7 @@ TEST_F(ItemShowPanelTest, SellingAddsExactlyTheSaleValueAndTheItemLeavesItsList)
   details().sell->Click();
   EXPECT_EQ(gm().coinNum, 1050 + food->price);
   EXPECT_TRUE(gm().backpackItems.empty());
+  Frames(1);
   EXPECT_EQ(panel().coinText->text, std::to_string(gm().coinNum));
 }
 
@@ -341,8 +342,8 @@ TEST_F(ItemShowPanelTest, EquippingOverAFilledSlotSwapsTheTwo) {
   EXPECT_NE(std::find(gm().backpackItems.begin(), gm().backpackItems.end(), old), gm().backpackItems.end());
   EXPECT_EQ(EntryOf(old)->placeType, ItemPlace::背包);
   EXPECT_EQ(panel().mainWeaponItemNow->thisData, chosen);
-  EXPECT_TRUE(panel().mainHasChange);
-  EXPECT_FALSE(panel().supHasChange);
+  EXPECT_TRUE(gm().weaponChangeMarks.mainHasChange);
+  EXPECT_FALSE(gm().weaponChangeMarks.supHasChange);
   EXPECT_FALSE(details().gameObject().activeSelf());
 }
 
@@ -379,9 +380,9 @@ TEST_F(ItemShowPanelTest, EachKindGoesIntoItsSlotAndMarksTheWeaponsThatChanged) 
     (c.second ? details().equipOrChangeSup : details().equipOrChangeMain)->Click();
     EXPECT_EQ(panel().EquippedItem(c.slot), stored);
     EXPECT_TRUE(gm().wareHourseItems.empty());
-    EXPECT_EQ(panel().mainHasChange, c.slot == NowEquipType::主武器);
-    EXPECT_EQ(panel().supHasChange, c.slot == NowEquipType::副武器);
-    EXPECT_EQ(panel().handgunHasChange, c.slot == NowEquipType::手枪);
+    EXPECT_EQ(gm().weaponChangeMarks.mainHasChange, c.slot == NowEquipType::主武器);
+    EXPECT_EQ(gm().weaponChangeMarks.supHasChange, c.slot == NowEquipType::副武器);
+    EXPECT_EQ(gm().weaponChangeMarks.handgunHasChange, c.slot == NowEquipType::手枪);
     PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   }
 }

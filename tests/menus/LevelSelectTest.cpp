@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/BattleScreens.h"
 #include "combat/Level.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -55,7 +54,7 @@ class LevelSelectTest : public MainSceneTest {
     panel().selectDiffBtnSprite = Named("diff chosen");
   }
   PanelManager& pm() { return *PanelManager::instance; }
-  DarkLevelChoosePanel& panel() { return *pm().darkLevelChoosePanel; }
+  DarkLevelChoosePanel& panel() { return *pm().Panel<DarkLevelChoosePanel>(); }
   void OpenSelection() {
     pm().OpenPanel(PanelType::DarkLevelChoosePanel, false);
     Frames(1);  // the map buttons start
@@ -65,7 +64,7 @@ class LevelSelectTest : public MainSceneTest {
   std::string BtnMark(MapName map) { return PathOf(Btn(map)->background()); }
   std::string DiffMark(engine::ui::Button* b) { return PathOf(b->gameObject().GetComponent<engine::ui::Image>()); }
   std::string LoadingScene() {
-    const auto& load = pm().loadingPanel->waitLoad;
+    const auto& load = pm().Panel<LoadingPanel>()->waitLoad;
     return load ? load->sceneName() : "";
   }
 };
@@ -207,14 +206,14 @@ TEST_F(LevelSelectTest, AnUnknownDifficultyIsReportedAndMarksNeitherButton) {
 }
 
 TEST_F(LevelSelectTest, FightersReadTheChosenDifficultyAfterTheStart) {
-  EXPECT_EQ(BattleScreens::nowChooseDiff.Or(DarkLevelDiff::Hard), DarkLevelDiff::Normal) << "answered before any opening";
+  EXPECT_EQ(GameManager::instance->nowMatch.diff, DarkLevelDiff::Normal) << "answered before any opening";
   OpenSelection();
   PressMap(MapName::ColdZone);
   Press(panel().hardModeBtn);
   Press(panel().startBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::LoadingPanel);
   EXPECT_EQ(LoadingScene(), "ColdZone");
-  EXPECT_EQ(BattleScreens::nowChooseDiff.Or(DarkLevelDiff::Normal), DarkLevelDiff::Hard);
+  EXPECT_EQ(GameManager::instance->nowMatch.diff, DarkLevelDiff::Hard);
 }
 
 TEST_F(LevelSelectTest, TheDeathmatchMapLoadsFromTheListAndFromTheZoneChooser) {
@@ -223,37 +222,37 @@ TEST_F(LevelSelectTest, TheDeathmatchMapLoadsFromTheListAndFromTheZoneChooser) {
   Press(panel().startBtn);
   EXPECT_EQ(LoadingScene(), "ChickenZone");
   Frames(60 * 3);
-  ASSERT_NE(GameManager::instance->nowPlayLevel, nullptr);
-  EXPECT_EQ(GameManager::instance->nowPlayLevel->thisMapType, MapType::ChickenZone);
+  ASSERT_NE(Level::Current(), nullptr);
+  EXPECT_EQ(Level::Current()->thisMapType, MapType::ChickenZone);
 
   Restart();
-  Press(pm().mainMenuPanel->zoneChooseBtn);
+  Press(pm().Panel<MainMenuPanel>()->zoneChooseBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::DogZoneChoosePanel);
-  Press(pm().dogZoneChoosePanel->chickenZoneEnterBtn);
+  Press(pm().Panel<DogZoneChoosePanel>()->chickenZoneEnterBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::LoadingPanel);
   EXPECT_EQ(LoadingScene(), "ChickenZone");
 }
 
 TEST_F(LevelSelectTest, TheZoneChooserLeadsToTheListAndBack) {
-  Press(pm().mainMenuPanel->zoneChooseBtn);
-  Press(pm().dogZoneChoosePanel->darkZoneEnterBtn);
+  Press(pm().Panel<MainMenuPanel>()->zoneChooseBtn);
+  Press(pm().Panel<DogZoneChoosePanel>()->darkZoneEnterBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::DarkLevelChoosePanel);
   EXPECT_EQ(panel().nowChoose, MapName::Frontier);
   Press(panel().homeBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::MainMenuPanel);
-  Press(pm().mainMenuPanel->zoneChooseBtn);
-  Press(pm().dogZoneChoosePanel->returnBtn);
+  Press(pm().Panel<MainMenuPanel>()->zoneChooseBtn);
+  Press(pm().Panel<DogZoneChoosePanel>()->returnBtn);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::MainMenuPanel);
 }
 
 TEST_F(LevelSelectTest, TheSchoolFromTheMenuStartsInTheFirstClassroom) {
   GameManager::instance->SetSchoolMapLevel(2);  // classrooms cleared on an earlier run
-  Press(pm().mainMenuPanel->schoolZoneEnter);
+  Press(pm().Panel<MainMenuPanel>()->schoolZoneEnter);
   EXPECT_EQ(GameManager::instance->schoolMapLevel(), 0);
   EXPECT_EQ(pm().nowOpenPanel, PanelType::LoadingPanel);
   EXPECT_EQ(LoadingScene(), "SchoolMap1");
   Frames(60 * 3);
-  const Level* level = GameManager::instance->nowPlayLevel;
+  const Level* level = Level::Current();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->thisMapName, MapName::SchoolMap1);
   EXPECT_NE(level->m_player, nullptr) << "a first classroom makes the player";

@@ -1,5 +1,5 @@
 // The message box and the delivery of items to the warehouse.
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 
 #include <gtest/gtest.h>
 

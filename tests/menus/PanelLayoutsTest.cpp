@@ -3,7 +3,7 @@
 
 #include "core/PanelManager.h"
 #include "engine/Log.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
 #include "resources/Resources.h"
@@ -23,7 +23,7 @@ class PanelLayoutsTest : public MainSceneTest {};
 TEST_F(PanelLayoutsTest, EveryPanelAndOverlayBindsAllItsWidgets) {
   Boot();
   // Overlays bind when first shown; show each once.
-  PanelManager::instance->mainMenuPanel->settingPanel->OpenSettingPanel();
+  PanelManager::instance->Panel<MainMenuPanel>()->settingPanel->OpenSettingPanel();
   PanelManager::instance->mainHintPanel->OpenMainHintPanel(std::string("提示"));
   engine::GameObject* entry = engine::Resources::Instantiate("ui/MainHintItem", PanelManager::instance->canvas);
   ASSERT_NE(entry, nullptr);
@@ -32,11 +32,11 @@ TEST_F(PanelLayoutsTest, EveryPanelAndOverlayBindsAllItsWidgets) {
 
 TEST_F(PanelLayoutsTest, ABindingThatDoesNotResolveIsReported) {
   Boot();
-  engine::GameObject* root = PanelManager::instance->mainMenuPanel->gameObject().FindChild("CoinBar");
+  engine::GameObject* root = PanelManager::instance->Panel<MainMenuPanel>()->gameObject().FindChild("CoinBar");
   ASSERT_NE(root, nullptr);
   root->name = "Renamed";
   engine::Log::ClearCaptured();
-  PanelManager::instance->mainMenuPanel->Awake();
+  PanelManager::instance->Panel<MainMenuPanel>()->Awake();
   EXPECT_NE(BindingFaults().find("CoinBar/coinText"), std::string::npos);
 }
 

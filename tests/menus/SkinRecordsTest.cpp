@@ -3,8 +3,8 @@
 
 #include "core/ToolsManager.h"
 #include "engine/Log.h"
-#include "menus/GunSkinData.h"
-#include "menus/PlayerDataCreater.h"
+#include "core/GunSkinData.h"
+#include "core/PlayerDataCreater.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/MainSceneTest.h"
 
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "prefs/PlayerPrefs.h"

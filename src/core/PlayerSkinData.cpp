@@ -1,6 +1,6 @@
-#include "menus/PlayerSkinData.h"
+#include "core/PlayerSkinData.h"
 
-#include "menus/PlayerDataCreater.h"
+#include "core/PlayerDataCreater.h"
 
 namespace {
 constexpr int kPlayerLockDigits = 12;

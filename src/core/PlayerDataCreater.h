@@ -2,8 +2,8 @@
 // The player-data asset: the player-skin record and the gun-skin records.
 #include <string>
 
-#include "menus/GunSkinData.h"
-#include "menus/PlayerSkinData.h"
+#include "core/GunSkinData.h"
+#include "core/PlayerSkinData.h"
 
 class PlayerDataCreater {
  public:

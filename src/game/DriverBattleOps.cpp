@@ -1,4 +1,4 @@
-#include "core/DriverBattleOps.h"
+#include "game/DriverBattleOps.h"
 
 #include <memory>
 #include <optional>
@@ -72,7 +72,7 @@ bool Equip(const Json& a, std::string& e) {
   GameManager* gm = GameManager::instance;
   const ItemDicManager* dic = ItemDicManager::instance;
   if (!gm || !dic) return e = "no game state", false;
-  if (gm->nowPlayLevel) return e = "Equip works between matches; a running match keeps the weapons it loaded", false;
+  if (Level::Current()) return e = "Equip works between matches; a running match keeps the weapons it loaded", false;
   const std::optional<NowEquipType> slot = Slot(a, e);
   int index = 0;
   if (!slot || !IntArg(a, "index", index, e)) return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/LevelLoader.h"
 #include "core/LevelNames.h"
 #include "core/PanelBase.h"
 #include "engine/SceneManager.h"
@@ -15,7 +16,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
-class LoadingPanel : public PanelBase {
+class LoadingPanel : public PanelBase, public LevelLoader {
  public:
   static constexpr const char* kLayout = "ui/LoadingPanel";
   // The bar never fills in less than this, from the start of the load.
@@ -28,14 +29,15 @@ class LoadingPanel : public PanelBase {
   engine::ui::Image* loadSlider = nullptr;
   engine::ui::Text* loadValue = nullptr;
 
-  LoadingPanel() { thisType = PanelType::LoadingPanel; }
+  LoadingPanel() : registration_(LevelLoader::Registry::Register(*this)) { thisType = PanelType::LoadingPanel; }
   void Awake() override;
+  void OnDestroy() override;
   void Init() override;
 
-  void InsLevelScene(const std::string& levelName, MapType type);
+  void InsLevelScene(const std::string& levelName, MapType type) override;
   void InsRougeLevelScene(const std::string& nowLevelName);
   void InsSchoolLevelScene(const std::string& nowLevelName);
-  void InsCultivateLevelScene(CultivateMapName mapName);
+  void InsCultivateLevelScene(CultivateMapName mapName) override;
 
  private:
   engine::Co NormalLoad(std::string levelName, MapType mapType);
@@ -44,5 +46,6 @@ class LoadingPanel : public PanelBase {
   // Steps 1 to 4, shared by every loader: load, show progress, fill the bar.
   engine::Co LoadBehindBar(std::string sceneName, std::string unloadAfterStart);
   bool LoadFailed();
-  engine::Co OpenBattleScreen(PanelType hud, bool isBack);
+  engine::Co OpenBattleScreen(MapType mode, bool isBack);
+  LevelLoader::Registry::Token registration_;
 };

@@ -32,7 +32,9 @@ class MainHintPanel : public engine::Component {
 
   void Awake() override;
   void OpenMainHintPanel(const std::string& hint);
-  void OpenMainHintPanel(const ItemList& showItems);
+  // Delivers the items to the warehouse and saves; during a match the caller
+  // gives the rounds loaded in the player's guns for that save.
+  void OpenMainHintPanel(const ItemList& showItems, const std::optional<LoadedRounds>& inMatch = std::nullopt);
   void CloseMainHintPanel();
 
  private:

@@ -1,6 +1,6 @@
-#include "menus/GunSkinDataBase.h"
+#include "core/GunSkinDataBase.h"
 
-#include "menus/PlayerDataCreater.h"
+#include "core/PlayerDataCreater.h"
 
 namespace {
 constexpr int kGunLockDigits = 4;

@@ -1,4 +1,4 @@
-#include "menus/MainHintItem.h"
+#include "core/MainHintItem.h"
 
 #include "engine/GameObject.h"
 #include "items/BulletItemData.h"

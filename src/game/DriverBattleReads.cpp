@@ -1,4 +1,4 @@
-#include "core/DriverBattleReads.h"
+#include "game/DriverBattleReads.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/DriverCommands.h"
+#include "game/DriverCommands.h"
 
 #include <functional>
 #include <map>
@@ -7,11 +7,11 @@
 #include "audio/HeadlessAudio.h"
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
-#include "core/DriverBattleOps.h"
-#include "core/DriverBattleReads.h"
-#include "core/DriverModeCommands.h"
+#include "game/DriverBattleOps.h"
+#include "game/DriverBattleReads.h"
+#include "game/DriverModeCommands.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "menus/DarkLevelChoosePanel.h"
 #include "driver/ScriptDriver.h"
@@ -147,21 +147,24 @@ void Register(engine::ScriptDriver& driver) {
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;
-    if (!pm || !pm->loadingPanel || !pm->loadingPanel->loadValue) return e = "no loading screen", false;
-    v = std::stoi("0" + pm->loadingPanel->loadValue->text);
+    const LoadingPanel* loading = pm ? pm->Panel<LoadingPanel>() : nullptr;
+    if (!loading || !loading->loadValue) return e = "no loading screen", false;
+    v = std::stoi("0" + loading->loadValue->text);
     return true;
   });
   // The scene the loading screen is loading (or loaded last).
   driver.RegisterQuery("loadingScene", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;
-    if (!pm || !pm->loadingPanel) return e = "no loading screen", false;
-    v = pm->loadingPanel->waitLoad ? Json(pm->loadingPanel->waitLoad->sceneName()) : Json();
+    const LoadingPanel* loading = pm ? pm->Panel<LoadingPanel>() : nullptr;
+    if (!loading) return e = "no loading screen", false;
+    v = loading->waitLoad ? Json(loading->waitLoad->sceneName()) : Json();
     return true;
   });
   driver.RegisterQuery("levelChoice", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;
-    if (!pm || !pm->darkLevelChoosePanel) return e = "no level selection", false;
-    const DarkLevelChoosePanel& p = *pm->darkLevelChoosePanel;
+    const DarkLevelChoosePanel* selection = pm ? pm->Panel<DarkLevelChoosePanel>() : nullptr;
+    if (!selection) return e = "no level selection", false;
+    const DarkLevelChoosePanel& p = *selection;
     v = {{"map", MapNameText(p.nowChoose)}, {"diff", p.nowChooseDiff == DarkLevelDiff::Hard ? "Hard" : "Normal"}};
     return true;
   });

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/GunSkinDataBase.h"
+#include "core/GunSkinDataBase.h"
 
 class GunSkinData {
  public:

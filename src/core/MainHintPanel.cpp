@@ -1,10 +1,10 @@
-#include "menus/MainHintPanel.h"
+#include "core/MainHintPanel.h"
 
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "menus/MainHintItem.h"
+#include "core/MainHintItem.h"
 #include "resources/Resources.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
@@ -49,14 +49,14 @@ void MainHintPanel::OpenMainHintPanel(const std::string& hint) {
   hintText->gameObject().SetActive(true);
 }
 
-void MainHintPanel::OpenMainHintPanel(const ItemList& showItems) {
+void MainHintPanel::OpenMainHintPanel(const ItemList& showItems, const std::optional<LoadedRounds>& inMatch) {
   gameObject().SetActive(true);
   hintText->gameObject().SetActive(false);
   itemInsT->SetActive(false);
   touchHint->SetActive(false);
   if (GameManager* gm = GameManager::instance) {
     for (const auto& item : showItems) gm->wareHourseItems.push_back(item);
-    gm->SaveData();
+    gm->SaveData(inMatch);
   }
   engine::Vector3 scale = HintBG->transform().localScale();
   HintBG->transform().SetLocalScale({scale.x, 0, scale.z});

@@ -1,4 +1,4 @@
-#include "menus/PlayerDataCreater.h"
+#include "core/PlayerDataCreater.h"
 
 #include "core/ToolsManager.h"
 

@@ -1,4 +1,4 @@
-#include "core/MainScene.h"
+#include "game/MainScene.h"
 
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/HudDeviceInput.h"
@@ -11,8 +11,8 @@
 #include "combat/CombatPrefabs.h"
 #include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
-#include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
+#include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "inventory/BackPackPanel.h"
@@ -20,8 +20,8 @@
 #include "menus/DarkLevelChoosePanel.h"
 #include "menus/DogLevelBtn.h"
 #include "menus/DogZoneChoosePanel.h"
-#include "menus/MainHintItem.h"
-#include "menus/MainHintPanel.h"
+#include "core/MainHintItem.h"
+#include "core/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
 #include "resources/Resources.h"
@@ -70,11 +70,20 @@ engine::ui::Image* MakeFade(GameObject* canvas) {
   return image;
 }
 
+// The panels the composition root places itself; the panel manager finds
+// every panel under the canvas on its own.
+struct BuiltUi {
+  LevelHintPanel* levelHint = nullptr;
+  LoadingPanel* loading = nullptr;
+  MainHintPanel* mainHint = nullptr;
+  engine::ui::Image* fade = nullptr;
+};
+
 // The map, the level's goal hint and the result panels.
-bool BuildBattleUi(PanelManager& panels, GameObject* canvas) {
-  panels.leveltHintPanel = LoadPanel<LevelHintPanel>(LevelHintPanel::kLayout, canvas);
-  panels.gameOverPanel = LoadPanel<GameOverPanel>(GameOverPanel::kLayout, canvas);
-  return panels.leveltHintPanel && panels.gameOverPanel && LoadPanel<SmallMapPanel>(SmallMapPanel::kLayout, canvas) &&
+bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
+  ui.levelHint = LoadPanel<LevelHintPanel>(LevelHintPanel::kLayout, canvas);
+  return ui.levelHint && LoadPanel<GameOverPanel>(GameOverPanel::kLayout, canvas) &&
+         LoadPanel<SmallMapPanel>(SmallMapPanel::kLayout, canvas) &&
          LoadPanel<GameClearPanel>(GameClearPanel::kLayout, canvas) &&
          LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas);
 }
@@ -82,36 +91,37 @@ bool BuildBattleUi(PanelManager& panels, GameObject* canvas) {
 // Later siblings draw on top: the goal hint over every panel (it shows over the
 // battle screen), then the loading screen (the hint appears while a level
 // finishes loading), the message box and the fade.
-void StackOverlays(PanelManager& panels) {
-  panels.leveltHintPanel->gameObject().SetAsLastSibling();
-  panels.loadingPanel->gameObject().SetAsLastSibling();
-  panels.mainHintPanel->gameObject().SetAsLastSibling();
-  panels.overFade->gameObject().SetAsLastSibling();
+void StackOverlays(const BuiltUi& ui) {
+  ui.levelHint->gameObject().SetAsLastSibling();
+  ui.loading->gameObject().SetAsLastSibling();
+  ui.mainHint->gameObject().SetAsLastSibling();
+  ui.fade->gameObject().SetAsLastSibling();
 }
 
 std::string BuildUi(PanelManager& panels) {
   GameObject* canvas = engine::ui::CreateCanvas("Canvas");
   panels.canvas = canvas;
-  panels.mainMenuPanel = LoadPanel<MainMenuPanel>(MainMenuPanel::kLayout, canvas);
-  if (!panels.mainMenuPanel) return "the main menu layout cannot be built (see the log)";
-  if (GameObject* settings = panels.mainMenuPanel->gameObject().FindChild("SettingPanel"))
-    settings->AddComponent<SettingPanel>();
-  if (!BuildBattleUi(panels, canvas)) return "the battle result or map layouts cannot be built (see the log)";
-  panels.loadingPanel = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
-  if (!panels.loadingPanel) return "the loading screen layout cannot be built (see the log)";
-  panels.controllerPanel = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
-  if (!panels.controllerPanel) return "the battle screen layout cannot be built (see the log)";
-  panels.controllerPanel->gameObject().AddComponent<HudDeviceInput>();
-  panels.darkLevelChoosePanel = LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas);
-  if (!panels.darkLevelChoosePanel) return "the level selection layout cannot be built (see the log)";
-  panels.dogZoneChoosePanel = LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas);
-  if (!panels.dogZoneChoosePanel) return "the zone chooser layout cannot be built (see the log)";
-  panels.backPackPanel = BackPackPanel::Create(canvas);
-  if (!panels.backPackPanel) return "the backpack layout cannot be built (see the log)";
-  panels.mainHintPanel = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
-  if (!panels.mainHintPanel) return "the message box layout cannot be built (see the log)";
-  panels.overFade = MakeFade(canvas);
-  StackOverlays(panels);
+  BuiltUi ui;
+  auto* mainMenu = LoadPanel<MainMenuPanel>(MainMenuPanel::kLayout, canvas);
+  if (!mainMenu) return "the main menu layout cannot be built (see the log)";
+  if (GameObject* settings = mainMenu->gameObject().FindChild("SettingPanel")) settings->AddComponent<SettingPanel>();
+  if (!BuildBattleUi(ui, canvas)) return "the battle result or map layouts cannot be built (see the log)";
+  ui.loading = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
+  if (!ui.loading) return "the loading screen layout cannot be built (see the log)";
+  auto* hud = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
+  if (!hud) return "the battle screen layout cannot be built (see the log)";
+  hud->gameObject().AddComponent<HudDeviceInput>();
+  if (!LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas))
+    return "the level selection layout cannot be built (see the log)";
+  if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
+    return "the zone chooser layout cannot be built (see the log)";
+  if (!BackPackPanel::Create(canvas)) return "the backpack layout cannot be built (see the log)";
+  ui.mainHint = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
+  if (!ui.mainHint) return "the message box layout cannot be built (see the log)";
+  panels.mainHintPanel = ui.mainHint;
+  ui.fade = MakeFade(canvas);
+  panels.overFade = ui.fade;
+  StackOverlays(ui);
   return {};
 }
 

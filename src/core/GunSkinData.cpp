@@ -1,4 +1,4 @@
-#include "menus/GunSkinData.h"
+#include "core/GunSkinData.h"
 
 #include <string>
 

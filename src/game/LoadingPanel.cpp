@@ -1,8 +1,9 @@
-#include "core/LoadingPanel.h"
+#include "game/LoadingPanel.h"
 
 #include <cmath>
 #include <string>
 
+#include "combat/BattleScreen.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "core/GameManager.h"
@@ -11,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "inventory/BackPackPanel.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
 #include "ui/Image.h"
@@ -20,8 +20,8 @@
 namespace {
 
 std::string RunningLevelScene() {
-  GameManager* gm = GameManager::instance;
-  return gm && gm->nowPlayLevel ? std::string(MapNameText(gm->nowPlayLevel->thisMapName)) : std::string();
+  const Level* level = Level::Current();
+  return level ? std::string(MapNameText(level->thisMapName)) : std::string();
 }
 
 }  // namespace
@@ -32,8 +32,12 @@ void LoadingPanel::Awake() {
   loadValue = b.Get<engine::ui::Text>("Bar/loadValue");
 }
 
+void LoadingPanel::OnDestroy() { registration_.Reset(); }
+
 void LoadingPanel::Init() {
   PanelBase::Init();
+  // No invincibility is carried into the next level.
+  BattleScreen::Registry::ForEach([](BattleScreen& screen) { screen.MutekiOff(); });
   loadSlider->SetFillAmount(0);
   loadValue->text = "0";
 }
@@ -92,19 +96,24 @@ bool LoadingPanel::LoadFailed() {
   return true;
 }
 
-engine::Co LoadingPanel::OpenBattleScreen(PanelType hud, bool isBack) {
-  GameManager::instance->SaveData();
+engine::Co LoadingPanel::OpenBattleScreen(MapType mode, bool isBack) {
+  GameManager::instance->SaveData(Level::LoadedRoundsNow());
   co_await engine::WaitForSeconds(0.2f);
-  if (BackPackPanel* backpack = PanelManager::instance->backPackPanel) backpack->ResetWeaponChangeMark(true);
-  PanelManager::instance->OpenPanel(hud, isBack);
+  GameManager::instance->weaponChangeMarks.Reset(true);
+  const BattleScreen* screen = BattleScreen::For(mode);
+  if (!screen) {
+    engine::Log::Warning("no battle screen for " + std::string(MapTypeName(mode)));
+    co_return;
+  }
+  PanelManager::instance->OpenPanel(screen->panelType(), isBack);
 }
 
 engine::Co LoadingPanel::NormalLoad(std::string levelName, MapType mapType) {
   co_await LoadBehindBar(levelName, RunningLevelScene());
-  if (LoadFailed() || !GameManager::instance->nowPlayLevel) co_return;
-  GameManager::instance->nowPlayLevel->InitLevel();
-  co_await OpenBattleScreen(mapType == MapType::CultivateZone ? PanelType::CultivateCtrlPanel : PanelType::ControllerPanel,
-                            false);
+  Level* level = Level::Current();
+  if (LoadFailed() || !level) co_return;
+  level->InitLevel();
+  co_await OpenBattleScreen(mapType, false);
 }
 
 engine::Co LoadingPanel::SchoolLoad(std::string nowLevelName) {
@@ -112,19 +121,20 @@ engine::Co LoadingPanel::SchoolLoad(std::string nowLevelName) {
   std::string next = nowLevelName;
   while (next == nowLevelName)
     next = SchoolMapNameText(static_cast<SchoolMapName>(engine::Random::Range(0, 2)));
-  Level* leaving = GameManager::instance->nowPlayLevel;
-  Player* player = leaving ? leaving->m_player : nullptr;
+  Level* leaving = Level::Current();
+  // Held across the load: a player destroyed meanwhile reads as none.
+  const engine::Ref<Player> player = leaving ? leaving->m_player : engine::Ref<Player>();
   if (player) player->gameObject().SetParent(&GameManager::instance->gameObject());
   co_await LoadBehindBar(next, nowLevelName);
-  if (LoadFailed() || !GameManager::instance->nowPlayLevel) co_return;
-  Level& level = *GameManager::instance->nowPlayLevel;
+  Level* level = Level::Current();
+  if (LoadFailed() || !level) co_return;
   if (player) {
-    level.m_player = player;
-    player->gameObject().SetParent(&level.gameObject());
+    level->m_player = player;
+    player->gameObject().SetParent(&level->gameObject());
   }
-  level.PlayerInit();
-  level.InitLevel();
-  co_await OpenBattleScreen(PanelType::ControllerPanel, false);
+  level->PlayerInit();
+  level->InitLevel();
+  co_await OpenBattleScreen(MapType::SchoolZone, false);
 }
 
 engine::Co LoadingPanel::CultivateLoad(CultivateMapName targetMap) {
@@ -132,7 +142,7 @@ engine::Co LoadingPanel::CultivateLoad(CultivateMapName targetMap) {
   const bool isback = !leaving.empty();
   co_await LoadBehindBar(std::string(CultivateMapNameText(targetMap)), leaving);
   if (LoadFailed()) co_return;
-  co_await engine::WaitUntil([] { return GameManager::instance->nowPlayLevel != nullptr; });
-  GameManager::instance->nowPlayLevel->InitLevel();
-  co_await OpenBattleScreen(PanelType::CultivateCtrlPanel, isback);
+  co_await engine::WaitUntil([] { return Level::Current() != nullptr; });
+  Level::Current()->InitLevel();
+  co_await OpenBattleScreen(MapType::CultivateZone, isback);
 }

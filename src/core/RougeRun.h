@@ -10,9 +10,13 @@ struct RougeRun {
   int teammateFinalDamageUp = 0;
   float playerShotSpeedRatio = 1;
 
-  static inline const RougeRun* current = nullptr;
+  static inline RougeRun* current = nullptr;
   static const RougeRun& Get() {
     static const RougeRun none;
     return current ? *current : none;
+  }
+  // A new run starts from the first wave with no buffs (RougeManager.ResetRougeData).
+  static void ResetRougeData() {
+    if (current) *current = RougeRun{};
   }
 };

@@ -1,4 +1,4 @@
-#include "core/DriverModeCommands.h"
+#include "game/DriverModeCommands.h"
 
 #include <vector>
 
