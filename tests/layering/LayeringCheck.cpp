@@ -133,9 +133,9 @@ CheckResult LayeringCheck::Run(const std::vector<SourceFile>& files) const {
     const FolderRule* rule = RuleFor(from);
     if (!rule) {
       if (unknownFolders.insert(from).second)
-        report(Problem::Kind::UnknownFolder, file.path,
-               0, from.empty() ? "a source file must sit in a folder of the layering table"
-                               : "folder \"" + from + "\" is not in the layering table");
+        report(Problem::Kind::UnknownFolder, file.path, 0,
+               from.empty() ? "a source file must sit in a folder of the layering table"
+                            : "folder \"" + from + "\" is not in the layering table");
     }
     const std::size_t lines = CountLines(file.text);
     if (lines > maxLines_)
@@ -193,8 +193,8 @@ CheckResult LayeringCheck::Run(const std::vector<SourceFile>& files) const {
   for (const std::set<std::string>& set : CyclicSets(edges)) {
     const std::vector<std::string> cycle = CycleThrough(*set.begin(), set, edges);
     report(Problem::Kind::Cycle, "", 0,
-           "cycle between game folders: " + Join(cycle, " -> ") + " (all in one cycle: " +
-               Join(std::vector<std::string>(set.begin(), set.end()), ", ") + ")");
+           "cycle between game folders: " + Join(cycle, " -> ") +
+               " (all in one cycle: " + Join(std::vector<std::string>(set.begin(), set.end()), ", ") + ")");
   }
   return result;
 }

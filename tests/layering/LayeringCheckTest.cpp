@@ -20,7 +20,8 @@ using Kind = Problem::Kind;
 std::vector<SourceFile> CleanTree() {
   return {
       {"platform/engine/Object.h", "#pragma once\n#include <memory>\n"},
-      {"platform/render/Renderer.cpp", "#include <SDL.h>\n#include \"engine/Object.h\"\n#include \"render/Renderer.h\"\n"},
+      {"platform/render/Renderer.cpp",
+       "#include <SDL.h>\n#include \"engine/Object.h\"\n#include \"render/Renderer.h\"\n"},
       {"items/Item.h", "#pragma once\n#include \"engine/Object.h\"\n"},
       {"core/GameState.h", "#pragma once\n#include \"items/Item.h\"\n#include \"engine/Object.h\"\n"},
   };
@@ -51,11 +52,11 @@ TEST(LayeringCheckTest, CleanTreePasses) {
 
 struct FaultCase {
   const char* name;
-  std::vector<SourceFile> extra;
   Kind kind;
   const char* file;
-  int line;
+  int line;                 // 0: the fault is the whole file
   const char* messagePart;  // what a reader needs to see to mend it
+  std::vector<SourceFile> extra;
 };
 
 class LayeringFaultTest : public testing::TestWithParam<FaultCase> {};
@@ -73,97 +74,41 @@ TEST_P(LayeringFaultTest, FaultIsNamedByFileAndLine) {
   EXPECT_EQ(p.message.rfind(where + ": ", 0), 0u) << p.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, LayeringFaultTest,
-    testing::Values(
-        FaultCase{"CoreIncludesCombat",
-                  {{"combat/Level.h", "#include \"items/Item.h\"\n"},
-                   {"core/Save.cpp", "#include \"core/GameState.h\"\n\n#include \"combat/Level.h\"\n"}},
-                  Kind::ForbiddenInclude,
-                  "core/Save.cpp",
-                  3,
-                  "#include \"combat/Level.h\": core may include items, platform"},
-        FaultCase{"ItemsIncludesCombat",
-                  {{"combat/Level.h", ""}, {"items/Loot.cpp", "#include \"combat/Level.h\"\n"}},
-                  Kind::ForbiddenInclude,
-                  "items/Loot.cpp",
-                  1,
-                  "items may include platform"},
-        FaultCase{"PlatformIncludesTheGame",
-                  {{"platform/ui/Panel.cpp", "#include \"ui/Panel.h\"\n#include \"items/Item.h\"\n"}},
-                  Kind::ForbiddenInclude,
-                  "platform/ui/Panel.cpp",
-                  2,
-                  "platform includes only itself"},
-        FaultCase{"ScreenIncludesScreen",
-                  {{"inventory/BackPack.h", "#include \"core/GameState.h\"\n"},
-                   {"battle_ui/Hud.cpp", "#include \"inventory/BackPack.h\"\n"}},
-                  Kind::ForbiddenInclude,
-                  "battle_ui/Hud.cpp",
-                  1,
-                  "#include \"inventory/BackPack.h\""},
-        FaultCase{"IndentedIncludeIsStillRead",
-                  {{"core/Odd.cpp", "#ifdef X\n  #  include \"menus/Menu.h\"\n#endif\n"},
-                   {"menus/Menu.h", ""}},
-                  Kind::ForbiddenInclude,
-                  "core/Odd.cpp",
-                  2,
-                  "#include \"menus/Menu.h\""},
-        FaultCase{"SdlInTheGame",
-                  {{"core/Input.cpp", "#include <string>\n#include <SDL.h>\n"}},
-                  Kind::PlatformHeader,
-                  "core/Input.cpp",
-                  2,
-                  "#include <SDL.h>: only src/platform"},
-        FaultCase{"Box2dInTheGame",
-                  {{"combat/Body.h", "#include <box2d/box2d.h>\n"}},
-                  Kind::PlatformHeader,
-                  "combat/Body.h",
-                  1,
-                  "<box2d/box2d.h>"},
-        FaultCase{"SqliteInTheGame",
-                  {{"items/Store.cpp", "#include <sqlite3.h>\n"}},
-                  Kind::PlatformHeader,
-                  "items/Store.cpp",
-                  1,
-                  "<sqlite3.h>"},
-        FaultCase{"FileInAnUnknownFolder",
-                  {{"market/Shop.cpp", "#include \"core/GameState.h\"\n"}},
-                  Kind::UnknownFolder,
-                  "market/Shop.cpp",
-                  0,
-                  "folder \"market\" is not in the layering table"},
-        FaultCase{"FileOutsideAnyFolder",
-                  {{"Main.cpp", "int main() {}\n"}},
-                  Kind::UnknownFolder,
-                  "Main.cpp",
-                  0,
-                  "must sit in a folder"},
-        FaultCase{"IncludeOfAnUnknownFolder",
-                  {{"core/Shop.cpp", "#include \"items/Item.h\"\n#include \"market/Shop.h\"\n"}},
-                  Kind::UnknownFolder,
-                  "core/Shop.cpp",
-                  2,
-                  "folder \"market\" is not in the layering table"},
-        FaultCase{"IncludeWithoutFolder",
-                  {{"core/Save.cpp", "#include \"GameState.h\"\n"}},
-                  Kind::NoFolder,
-                  "core/Save.cpp",
-                  1,
-                  "name the header with its folder"},
-        FaultCase{"FileOverTheLimit",
-                  {{"combat/Big.cpp", Lines(601)}},
-                  Kind::TooLong,
-                  "combat/Big.cpp",
-                  0,
-                  "601 lines, over 600"},
-        FaultCase{"LastLineWithoutNewlineCounts",
-                  {{"combat/Big.cpp", Lines(600) + "int last;"}},
-                  Kind::TooLong,
-                  "combat/Big.cpp",
-                  0,
-                  "601 lines"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+// clang-format off
+const FaultCase kFaults[] = {
+    {"CoreIncludesCombat", Kind::ForbiddenInclude, "core/Save.cpp", 3, "#include \"combat/Level.h\": core may include items, platform",
+     {{"combat/Level.h", "#include \"items/Item.h\"\n"}, {"core/Save.cpp", "#include \"core/GameState.h\"\n\n#include \"combat/Level.h\"\n"}}},
+    {"ItemsIncludesCombat", Kind::ForbiddenInclude, "items/Loot.cpp", 1, "items may include platform",
+     {{"combat/Level.h", ""}, {"items/Loot.cpp", "#include \"combat/Level.h\"\n"}}},
+    {"PlatformIncludesTheGame", Kind::ForbiddenInclude, "platform/ui/Panel.cpp", 2, "platform includes only itself",
+     {{"platform/ui/Panel.cpp", "#include \"ui/Panel.h\"\n#include \"items/Item.h\"\n"}}},
+    {"ScreenIncludesScreen", Kind::ForbiddenInclude, "battle_ui/Hud.cpp", 1, "#include \"inventory/BackPack.h\"",
+     {{"inventory/BackPack.h", "#include \"core/GameState.h\"\n"}, {"battle_ui/Hud.cpp", "#include \"inventory/BackPack.h\"\n"}}},
+    {"IndentedIncludeIsStillRead", Kind::ForbiddenInclude, "core/Odd.cpp", 2, "#include \"menus/Menu.h\"",
+     {{"core/Odd.cpp", "#ifdef X\n # include \"menus/Menu.h\"\n#endif\n"}, {"menus/Menu.h", ""}}},
+    {"SdlInTheGame", Kind::PlatformHeader, "core/Input.cpp", 2, "#include <SDL.h>: only src/platform",
+     {{"core/Input.cpp", "#include <string>\n#include <SDL.h>\n"}}},
+    {"Box2dInTheGame", Kind::PlatformHeader, "combat/Body.h", 1, "<box2d/box2d.h>",
+     {{"combat/Body.h", "#include <box2d/box2d.h>\n"}}},
+    {"SqliteInTheGame", Kind::PlatformHeader, "items/Store.cpp", 1, "<sqlite3.h>",
+     {{"items/Store.cpp", "#include <sqlite3.h>\n"}}},
+    {"FileInAnUnknownFolder", Kind::UnknownFolder, "market/Shop.cpp", 0, "folder \"market\" is not in the layering table",
+     {{"market/Shop.cpp", "#include \"core/GameState.h\"\n"}}},
+    {"FileOutsideAnyFolder", Kind::UnknownFolder, "Main.cpp", 0, "must sit in a folder",
+     {{"Main.cpp", "int main() {}\n"}}},
+    {"IncludeOfAnUnknownFolder", Kind::UnknownFolder, "core/Shop.cpp", 2, "folder \"market\" is not in the layering table",
+     {{"core/Shop.cpp", "#include \"items/Item.h\"\n#include \"market/Shop.h\"\n"}}},
+    {"IncludeWithoutFolder", Kind::NoFolder, "core/Save.cpp", 1, "name the header with its folder",
+     {{"core/Save.cpp", "#include \"GameState.h\"\n"}}},
+    {"FileOverTheLimit", Kind::TooLong, "combat/Big.cpp", 0, "601 lines, over 600",
+     {{"combat/Big.cpp", Lines(601)}}},
+    {"LastLineWithoutNewlineCounts", Kind::TooLong, "combat/Big.cpp", 0, "601 lines",
+     {{"combat/Big.cpp", Lines(600) + "int last;"}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Faults, LayeringFaultTest, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // What the check must let through: the edges of the table, the engine's own
 // headers, commented-out lines and a file exactly at the limit.
@@ -171,7 +116,8 @@ TEST(LayeringCheckTest, AllowedShapesPass) {
   const CheckResult result = RunWithTable({
       {"combat/Level.h", "#include \"core/GameState.h\"\n#include \"items/Item.h\"\n"},
       {"battle_ui/Hud.cpp", "#include \"combat/Level.h\"\n#include \"render/Renderer.h\"\n"},
-      {"game/MainScene.cpp", "#include \"battle_ui/Hud.h\"\n#include \"menus/Menu.h\"\n#include \"platform/engine/X.h\"\n"},
+      {"game/MainScene.cpp",
+       "#include \"battle_ui/Hud.h\"\n#include \"menus/Menu.h\"\n#include \"platform/engine/X.h\"\n"},
       {"menus/Menu.h", "// #include \"battle_ui/Hud.h\" was here\n#include \"core/GameState.h\"\n"},
       {"items/Table.cpp", Lines(600)},
       {"platform/prefs/Store.cpp", "#include <sqlite3.h>\n#include <box2d/box2d.h>\n"},
@@ -201,7 +147,8 @@ TEST(LayeringCheckTest, CycleBetweenScreensAndCoreIsReportedBesideTheForbiddenIn
   });
   ASSERT_EQ(result.problems.size(), 2u) << Messages(result);
   EXPECT_EQ(result.problems[0].kind, Kind::ForbiddenInclude);
-  EXPECT_EQ(result.problems[1].message, "cycle between game folders: core -> menus -> core (all in one cycle: core, menus)");
+  EXPECT_EQ(result.problems[1].message,
+            "cycle between game folders: core -> menus -> core (all in one cycle: core, menus)");
 }
 
 TEST(LayeringCheckTest, GameFolderNamedLikeAnEngineFolderIsAmbiguous) {
@@ -222,7 +169,7 @@ TEST(LayeringCheckTest, IncludesAreCountedPerFolderPair) {
       {"combat/Level.h", "#include \"core/GameState.h\"\n#include \"core/Save.h\"\n#include \"engine/Object.h\"\n"},
   });
   const layering::IncludeCounts expected = {
-      {{"combat", "core"}, 2}, {{"combat", "platform"}, 1}, {{"core", "items"}, 1},
+      {{"combat", "core"}, 2},   {{"combat", "platform"}, 1}, {{"core", "items"}, 1},
       {{"core", "platform"}, 1}, {{"items", "platform"}, 1},  {{"platform", "platform"}, 2},
   };
   EXPECT_EQ(result.includes, expected);
