@@ -224,6 +224,12 @@ std::string LayeringCheck::FormatIncludes(const IncludeCounts& includes) const {
   return out.str();
 }
 
+std::string ProblemLines(const CheckResult& result) {
+  std::string out;
+  for (const Problem& problem : result.problems) out += problem.message + "\n";
+  return out;
+}
+
 std::vector<SourceFile> ReadSourceTree(const std::filesystem::path& root) {
   std::vector<SourceFile> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

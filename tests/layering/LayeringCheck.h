@@ -61,6 +61,9 @@ class LayeringCheck {
   std::size_t maxLines_;
 };
 
+// The problems' messages, one a line.
+std::string ProblemLines(const CheckResult& result);
+
 // Every .h and .cpp below root, paths relative to it, in a stable order.
 std::vector<SourceFile> ReadSourceTree(const std::filesystem::path& root);
 

@@ -2,6 +2,7 @@
 // named by file and line, and a tree that keeps the layers passes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,9 @@ CheckResult RunWithTable(std::vector<SourceFile> extra) {
   return LayeringCheck(layering::kLayeringTable, layering::kMaxFileLines).Run(files);
 }
 
-std::string Messages(const CheckResult& result) {
-  std::string out;
-  for (const Problem& p : result.problems) out += p.message + "\n";
-  return out;
-}
-
 TEST(LayeringCheckTest, CleanTreePasses) {
   const CheckResult result = RunWithTable({});
-  EXPECT_TRUE(result.problems.empty()) << Messages(result);
+  EXPECT_TRUE(result.problems.empty()) << layering::ProblemLines(result);
 }
 
 struct FaultCase {
@@ -59,12 +54,14 @@ struct FaultCase {
   std::vector<SourceFile> extra;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class LayeringFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LayeringFaultTest, FaultIsNamedByFileAndLine) {
   const FaultCase& c = GetParam();
   const CheckResult result = RunWithTable(c.extra);
-  ASSERT_EQ(result.problems.size(), 1u) << Messages(result);
+  ASSERT_EQ(result.problems.size(), 1u) << layering::ProblemLines(result);
   const Problem& p = result.problems.front();
   EXPECT_EQ(p.kind, c.kind);
   EXPECT_EQ(p.file, c.file);
@@ -127,7 +124,7 @@ TEST(LayeringCheckTest, AllowedShapesPass) {
       {"items/Table.cpp", Lines(600)},
       {"platform/prefs/Store.cpp", "#include <sqlite3.h>\n#include <box2d/box2d.h>\n"},
   });
-  EXPECT_TRUE(result.problems.empty()) << Messages(result);
+  EXPECT_TRUE(result.problems.empty()) << layering::ProblemLines(result);
 }
 
 TEST(LayeringCheckTest, CycleIsFoundFromTheIncludesAndPrinted) {
@@ -140,7 +137,7 @@ TEST(LayeringCheckTest, CycleIsFoundFromTheIncludesAndPrinted) {
       {"d/D.h", "#include \"engine/E.h\"\n"},
       {"platform/engine/E.h", ""},
   });
-  ASSERT_EQ(result.problems.size(), 1u) << Messages(result);
+  ASSERT_EQ(result.problems.size(), 1u) << layering::ProblemLines(result);
   EXPECT_EQ(result.problems[0].kind, Kind::Cycle);
   EXPECT_EQ(result.problems[0].message, "cycle between game folders: a -> b -> c -> a (all in one cycle: a, b, c)");
 }
@@ -150,7 +147,7 @@ TEST(LayeringCheckTest, CycleBetweenScreensAndCoreIsReportedBesideTheForbiddenIn
       {"menus/Menu.h", "#include \"core/GameState.h\"\n"},
       {"core/Nav.cpp", "#include \"menus/Menu.h\"\n"},
   });
-  ASSERT_EQ(result.problems.size(), 2u) << Messages(result);
+  ASSERT_EQ(result.problems.size(), 2u) << layering::ProblemLines(result);
   EXPECT_EQ(result.problems[0].kind, Kind::ForbiddenInclude);
   EXPECT_EQ(result.problems[1].message,
             "cycle between game folders: core -> menus -> core (all in one cycle: core, menus)");
@@ -163,7 +160,7 @@ TEST(LayeringCheckTest, GameFolderNamedLikeAnEngineFolderIsAmbiguous) {
       {"platform/ui/Canvas.h", ""},
       {"ui/Panel.cpp", "#include \"ui/Canvas.h\"\n"},
   });
-  ASSERT_EQ(result.problems.size(), 1u) << Messages(result);
+  ASSERT_EQ(result.problems.size(), 1u) << layering::ProblemLines(result);
   EXPECT_EQ(result.problems[0].kind, Kind::UnknownFolder);
   EXPECT_EQ(result.problems[0].message,
             "ui/Panel.cpp:1: #include \"ui/Canvas.h\": \"ui\" is both a game folder and a folder of the engine layer");

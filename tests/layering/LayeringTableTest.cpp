@@ -31,12 +31,6 @@ SourceFile FileOf(const std::string& folder, const std::vector<std::string>& inc
   return file;
 }
 
-std::string Messages(const layering::CheckResult& result) {
-  std::string out;
-  for (const Problem& p : result.problems) out += p.message + "\n";
-  return out;
-}
-
 TEST(LayeringTableTest, EveryAllowedIncludeAtOnceMakesNoCycle) {
   std::vector<SourceFile> files;
   for (const layering::FolderRule& rule : kLayeringTable) {
@@ -44,7 +38,7 @@ TEST(LayeringTableTest, EveryAllowedIncludeAtOnceMakesNoCycle) {
     files.push_back(FileOf(rule.folder, every ? Folders() : rule.mayInclude));
   }
   const layering::CheckResult result = LayeringCheck(kLayeringTable, layering::kMaxFileLines).Run(files);
-  EXPECT_TRUE(result.problems.empty()) << Messages(result);
+  EXPECT_TRUE(result.problems.empty()) << layering::ProblemLines(result);
   EXPECT_GT(result.includes.size(), kLayeringTable.size()) << "the tree must hold the table's edges";
 }
 
@@ -54,7 +48,7 @@ TEST(LayeringTableTest, NoScreenIncludesAnotherScreen) {
       if (from == to) continue;
       const layering::CheckResult result =
           LayeringCheck(kLayeringTable, layering::kMaxFileLines).Run({FileOf(to, {}), FileOf(from, {to})});
-      ASSERT_EQ(result.problems.size(), 1u) << from << " -> " << to << "\n" << Messages(result);
+      ASSERT_EQ(result.problems.size(), 1u) << from << " -> " << to << "\n" << layering::ProblemLines(result);
       EXPECT_EQ(result.problems[0].kind, Problem::Kind::ForbiddenInclude) << from << " -> " << to;
     }
 }
@@ -64,7 +58,7 @@ TEST(LayeringTableTest, EngineLayerIncludesNothingOfTheGame) {
     if (to == layering::kPlatform) continue;
     const layering::CheckResult result =
         LayeringCheck(kLayeringTable, layering::kMaxFileLines).Run({FileOf(to, {}), FileOf(layering::kPlatform, {to})});
-    ASSERT_EQ(result.problems.size(), 1u) << to << "\n" << Messages(result);
+    ASSERT_EQ(result.problems.size(), 1u) << to << "\n" << layering::ProblemLines(result);
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::ForbiddenInclude) << to;
   }
 }
