@@ -4,11 +4,9 @@
 #include <string>
 
 #include "audio/AudioSource.h"
-#include "battle_ui/ControllerPanel.h"
-#include "combat/Level.h"
 #include "core/AudioManager.h"
+#include "core/BackpackScreen.h"
 #include "core/GameManager.h"
-#include "inventory/BackPackPanel.h"
 #include "core/MainHintPanel.h"
 #include "core/ToolsManager.h"
 #include "engine/Log.h"
