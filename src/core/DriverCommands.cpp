@@ -10,6 +10,7 @@
 #include "core/DriverBattleOps.h"
 #include "core/DriverBattleReads.h"
 #include "core/DriverModeCommands.h"
+#include "core/DriverToolCommands.h"
 #include "core/GameManager.h"
 #include "core/LoadingPanel.h"
 #include "core/PanelManager.h"
@@ -143,6 +144,7 @@ void Register(engine::ScriptDriver& driver) {
     return true;
   });
   driver.RegisterAction("game", RunOp);
+  DriverToolCommands::Register(driver);
   RegisterBattleReads(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
