@@ -107,7 +107,7 @@ const std::map<std::string, Tool, std::less<>>& Tools() {
 std::string Signature(const std::string& name, const Tool& tool) {
   std::string text = name + "(";
   for (size_t i = 0; i < tool.params.size(); ++i)
-    text += (i ? ", " : "") + std::string(KindName(tool.params[i].kind)) + " " + tool.params[i].name;
+    text += (i ? ", " : "") + std::string(tool.params[i].name) + ": " + KindName(tool.params[i].kind);
   return text + ")";
 }
 
