@@ -10,6 +10,7 @@
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverModeCommands.h"
+#include "game/DriverToolCommands.h"
 #include "core/GameManager.h"
 #include "game/LoadingPanel.h"
 #include "core/PanelManager.h"
@@ -143,6 +144,7 @@ void Register(engine::ScriptDriver& driver) {
     return true;
   });
   driver.RegisterAction("game", RunOp);
+  DriverToolCommands::Register(driver);
   RegisterBattleReads(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {

@@ -146,6 +146,40 @@ TEST_F(ScriptDriverValueTest, AnAssertComparesWithAValueRememberedEarlier) {
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a text \"as\"");
 }
 
+TEST_F(ScriptDriverValueTest, RememberedValuesStandForArgumentsOfAnyCommand) {
+  Json seen;
+  driver.RegisterAction("place", [&](const Json& a, std::string&) {
+    seen = a;
+    return true;
+  });
+  EXPECT_EQ(RunScript(R"({"cmd":"remember","as":"t","what":"thing"})"
+                      "\n"
+                      R"({"cmd":"place","x":{"remembered":"t","at":"/items/1"},"ys":[1,{"remembered":"t","at":"/HP"}]})"
+                      "\n"),
+            0);
+  EXPECT_EQ(seen["x"], 1202);
+  EXPECT_EQ(seen["ys"], Json::array({1, 900}));
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {R"({"cmd":"place","x":{"remembered":"t","at":"/nothing"}})", "t.jsonl:1: the value has nothing at \"/nothing\""},
+      {R"({"cmd":"place","x":{"remembered":3}})", "t.jsonl:1: nothing remembered as 3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunScript(c.line), 1) << c.line;
+    EXPECT_EQ(driver.lastError().rfind(c.error, 0), 0u) << driver.lastError();
+  }
+}
+
+TEST_F(ScriptDriverTest, AFieldOfTheWrongTypeIsABadLineNotACrash) {
+  // A command that reads its field without checking the type.
+  driver.RegisterAction("careless", [](const Json& a, std::string&) { return a.value("n", 0) > 0; });
+  EXPECT_EQ(RunScript("{\"cmd\":\"frames\",\"n\":1}\n{\"cmd\":\"careless\",\"n\":\"many\"}\n"), 1);
+  EXPECT_EQ(driver.lastError().rfind("t.jsonl:2: a field of the wrong type: ", 0), 0u) << driver.lastError();
+  EXPECT_FALSE(Results().back()["ok"].get<bool>());
+}
+
 TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
   Time::SetTimeScale(0);
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","atLeast":30,"within":1})"), 0);
@@ -154,6 +188,8 @@ TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
   EXPECT_EQ(Time::frameCount(), 30) << "a check that already holds runs no frame";
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","equals":10,"within":0.5})"), 1);
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: not within 0.5 s: expected 10, got 60");
+  EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","oneOf":[75,90],"within":1})"), 0);
+  EXPECT_EQ(Time::frameCount(), 75);
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","equals":10})"), 1);
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a number \"within\"");
 }
@@ -168,6 +204,16 @@ TEST_F(ScriptDriverTest, SetPrefWritesIntegersAndTexts) {
   EXPECT_EQ(PlayerPrefs::GetString("b"), "2099 - 12 - 31 00:00:00");
   EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":1.5})"), 1);
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a whole number or a text \"value\"");
+  EXPECT_EQ(RunScript(R"({"cmd":"deletePref","key":"a"})"
+                      "\n"
+                      R"({"cmd":"assert","what":"pref","key":"a","equals":null})"
+                      "\n"
+                      R"({"cmd":"deletePref","key":"never set"})"
+                      "\n"),
+            0);
+  EXPECT_EQ(PlayerPrefs::GetString("b"), "2099 - 12 - 31 00:00:00") << "other keys stay";
+  EXPECT_EQ(RunScript(R"({"cmd":"deletePref","key":7})"), 1);
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a text \"key\"");
 }
 
 TEST(ScriptExpectationTest, Operators) {
@@ -182,9 +228,13 @@ TEST(ScriptExpectationTest, Operators) {
       {"背包已满", R"({"contains":"已满"})", true}, {Json::array({"x", "a 金钱不足！"}), R"({"contains":"金钱不足"})", true},
       {3, R"({"atLeast":3,"atMost":4})", true}, {2, R"({"atLeast":3})", false},
       {"3", R"({"atLeast":1})", false},       {0.5, R"({"near":0.52,"tolerance":0.05})", true},
+      {5, R"({"oneOf":[3,5.0]})", true},      {"上锁", R"({"oneOf":["解锁","上锁"]})", true},
+      {4, R"({"oneOf":[3,5]})", false},       {5, R"({"oneOf":5})", false},
+      {Json::array({1}), R"({"oneOf":[[1],[2]]})", true}, {0.5, R"({"near":0.5,"tolerance":"some"})", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CheckExpectation(c.actual, Json::parse(c.line)).empty(), c.holds) << c.actual << " " << c.line;
+  EXPECT_EQ(CheckExpectation(4, Json::parse(R"({"oneOf":[3,5]})")), "expected one of [3,5], got 4");
 }
 
 }  // namespace

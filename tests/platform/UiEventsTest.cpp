@@ -310,6 +310,18 @@ TEST_F(ScrollTest, DraggingScrollsWithinTheEnds) {
   EXPECT_EQ(ContentTop(), 700);
 }
 
+TEST_F(ScrollTest, TheHorizontalPositionRunsFromTheLeftToTheRight) {
+  scroll->horizontal = true;
+  EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0) << "a content that fits rests at the left";
+  scroll->content->SetSizeDelta({600, 900});
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_EQ(scroll->content->worldRect().max.x, 300) << "its right edge at the viewport's";
+  scroll->SetHorizontalNormalizedPosition(0.25f);
+  EXPECT_EQ(scroll->content->worldRect().min.x, 0);
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.25f, 1e-5f);
+  EXPECT_EQ(ContentTop(), 400) << "the vertical position stays";
+}
+
 TEST_F(ScrollTest, AShortContentStaysAtTheTop) {
   scroll->content->SetSizeDelta({200, 100});
   scroll->content->SetAnchoredPosition({0, -150});

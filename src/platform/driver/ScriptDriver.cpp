@@ -1,9 +1,11 @@
 #include "driver/ScriptDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
 
+#include "driver/DriverArgs.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -15,25 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool RequireNumber(const Json& args, const char* key, double& out, std::string& error) {
-  auto it = args.find(key);
-  if (it == args.end() || !it->is_number()) {
-    error = std::string("needs a number \"") + key + "\"";
-    return false;
-  }
-  out = it->get<double>();
-  return true;
-}
-
-bool RequireString(const Json& args, const char* key, std::string& out, std::string& error) {
-  auto it = args.find(key);
-  if (it == args.end() || !it->is_string()) {
-    error = std::string("needs a text \"") + key + "\"";
-    return false;
-  }
-  out = it->get<std::string>();
-  return true;
-}
+using DriverArgs::Number;
+using DriverArgs::Text;
 
 std::string Show(const Json& v) { return v.dump(); }
 
@@ -55,18 +40,52 @@ bool SelectAt(const Json& line, Json& value, std::string& error) {
 
 // With "count": true, the number of entries of the (selected) list or object.
 bool CountIf(const Json& line, Json& value, std::string& error) {
-  if (!line.value("count", false)) return true;
+  bool count = false;
+  if (!DriverArgs::OptionalBool(line, "count", count, error)) return false;
+  if (!count) return true;
   if (!value.is_array() && !value.is_object()) return error = "only a list or an object can be counted: " + value.dump(), false;
   value = value.size();
+  return true;
+}
+
+// Numbers compare by value, whether written 5 or 5.0.
+bool Same(const Json& actual, const Json& expected) {
+  return (actual.is_number() && expected.is_number()) ? actual.get<double>() == expected.get<double>()
+                                                      : actual == expected;
+}
+
+using Remembered = std::map<std::string, Json, std::less<>>;
+
+// {"remembered":NAME} (with an optional "at" pointer beside it) replaced by
+// what was remembered under NAME, or the part of it that "at" names.
+bool RecallOne(Json& value, const Remembered& remembered, std::string& error) {
+  const Json& name = value["remembered"];
+  auto found = name.is_string() ? remembered.find(name.get<std::string>()) : remembered.end();
+  if (found == remembered.end()) return error = "nothing remembered as " + name.dump(), false;
+  Json recalled = found->second;
+  if (!SelectAt(value, recalled, error)) return false;
+  value = std::move(recalled);
+  return true;
+}
+
+// Recalls every {"remembered":NAME} in value, at any depth.
+bool Recall(Json& value, const Remembered& remembered, std::string& error) {
+  if (value.is_object() && value.contains("remembered")) return RecallOne(value, remembered, error);
+  if (!value.is_structured()) return true;
+  for (Json& entry : value)
+    if (!Recall(entry, remembered, error)) return false;
   return true;
 }
 
 }  // namespace
 
 std::string CheckExpectation(const Json& actual, const Json& line) {
-  if (auto it = line.find("equals"); it != line.end()) {
-    const bool same = (actual.is_number() && it->is_number()) ? actual.get<double>() == it->get<double>() : actual == *it;
-    if (!same) return "expected " + Show(*it) + ", got " + Show(actual);
+  if (auto it = line.find("equals"); it != line.end() && !Same(actual, *it))
+    return "expected " + Show(*it) + ", got " + Show(actual);
+  if (auto it = line.find("oneOf"); it != line.end()) {
+    if (!it->is_array() || it->empty()) return "\"oneOf\" takes a list of values";
+    if (std::none_of(it->begin(), it->end(), [&](const Json& v) { return Same(actual, v); }))
+      return "expected one of " + Show(*it) + ", got " + Show(actual);
   }
   if (auto it = line.find("notEquals"); it != line.end() && actual == *it)
     return "expected anything but " + Show(*it);
@@ -89,7 +108,9 @@ std::string CheckExpectation(const Json& actual, const Json& line) {
       return "expected at most " + Show(*it) + ", got " + Show(actual);
   }
   if (auto it = line.find("near"); it != line.end()) {
-    const double tol = line.value("tolerance", 1e-3);
+    auto given = line.find("tolerance");
+    if (given != line.end() && !given->is_number()) return "\"tolerance\" takes a number";
+    const double tol = given != line.end() ? given->get<double>() : 1e-3;
     if (!numeric || !it->is_number() || std::fabs(actual.get<double>() - it->get<double>()) > tol)
       return "expected " + Show(*it) + " within " + std::to_string(tol) + ", got " + Show(actual);
   }
@@ -104,7 +125,7 @@ void ScriptDriver::RegisterAction(std::string cmd, Action action) { actions_[std
 void ScriptDriver::RegisterBuiltins() {
   RegisterAction("frames", [](const Json& a, std::string& e) {
     double n = 0;
-    if (!RequireNumber(a, "n", n, e)) return false;
+    if (!Number(a, "n", n, e)) return false;
     if (n < 0 || n > 1e7) return e = "frame count out of range", false;
     World::Current().RunFrames(static_cast<int>(n));
     return true;
@@ -112,7 +133,7 @@ void ScriptDriver::RegisterBuiltins() {
   // Real seconds of 1/60 s frames: it ends even while the game is paused.
   RegisterAction("seconds", [](const Json& a, std::string& e) {
     double s = 0;
-    if (!RequireNumber(a, "s", s, e)) return false;
+    if (!Number(a, "s", s, e)) return false;
     if (s < 0 || s > 36000) return e = "seconds out of range", false;
     World::Current().RunSeconds(s);
     return true;
@@ -120,7 +141,7 @@ void ScriptDriver::RegisterBuiltins() {
   // Seconds of game time: refused while the game is paused, where it would never end.
   RegisterAction("gameSeconds", [](const Json& a, std::string& e) {
     double s = 0;
-    if (!RequireNumber(a, "s", s, e)) return false;
+    if (!Number(a, "s", s, e)) return false;
     if (s < 0 || s > 36000) return e = "seconds out of range", false;
     const double end = Time::time() + s - 1e-6;
     while (Time::time() < end) {
@@ -131,7 +152,7 @@ void ScriptDriver::RegisterBuiltins() {
   });
   RegisterAction("seed", [](const Json& a, std::string& e) {
     double v = 0;
-    if (!RequireNumber(a, "value", v, e)) return false;
+    if (!Number(a, "value", v, e)) return false;
     Random::InitState(static_cast<uint32_t>(static_cast<long long>(v)));
     return true;
   });
@@ -145,11 +166,12 @@ void ScriptDriver::RegisterBuiltins() {
   });
   RegisterQuery("pref", [](const Json& a, Json& v, std::string& e) {
     std::string key;
-    if (!RequireString(a, "key", key, e)) return false;
+    if (!Text(a, "key", key, e)) return false;
     if (!PlayerPrefs::HasKey(key)) {
       v = nullptr;
     } else {
-      const std::string type = a.value("type", "int");
+      std::string type = "int";
+      if (!DriverArgs::OptionalText(a, "type", type, e)) return false;
       if (type == "string") v = PlayerPrefs::GetString(key);
       else v = PlayerPrefs::GetInt(key);
     }
@@ -158,11 +180,17 @@ void ScriptDriver::RegisterBuiltins() {
   // Prepares the saved state the way a tester would before the game reads it.
   RegisterAction("setPref", [](const Json& a, std::string& e) {
     std::string key;
-    if (!RequireString(a, "key", key, e)) return false;
+    if (!Text(a, "key", key, e)) return false;
     auto value = a.find("value");
     if (value != a.end() && value->is_number_integer()) PlayerPrefs::SetInt(key, value->get<int>());
     else if (value != a.end() && value->is_string()) PlayerPrefs::SetString(key, value->get<std::string>());
     else return e = "needs a whole number or a text \"value\"", false;
+    return true;
+  });
+  RegisterAction("deletePref", [](const Json& a, std::string& e) {
+    std::string key;
+    if (!Text(a, "key", key, e)) return false;
+    PlayerPrefs::DeleteKey(key);
     return true;
   });
   RegisterQuery("timeScale", [](const Json&, Json& v, std::string&) {
@@ -181,7 +209,7 @@ void ScriptDriver::RegisterBuiltins() {
 
 bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
   std::string what;
-  if (!RequireString(line, "what", what, error)) return false;
+  if (!Text(line, "what", what, error)) return false;
   auto it = queries_.find(what);
   if (it == queries_.end()) {
     error = "nothing to read called \"" + what + "\"";
@@ -192,7 +220,7 @@ bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
 
 bool ScriptDriver::Remember(const Json& line, Json& result, std::string& error) {
   std::string as;
-  if (!RequireString(line, "as", as, error)) return false;
+  if (!Text(line, "as", as, error)) return false;
   Json value;
   if (!Read(line, value, error)) return false;
   result["value"] = value;
@@ -204,21 +232,13 @@ bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
   Json value;
   if (!Read(line, value, error)) return false;
   result["value"] = value;
-  // An expectation {"remembered":"name"} stands for the value remembered under that name.
-  Json expect = line;
-  for (auto& [key, v] : expect.items()) {
-    if (!v.is_object() || !v.contains("remembered")) continue;
-    auto found = remembered_.find(v.value("remembered", ""));
-    if (found == remembered_.end()) return error = "nothing remembered as " + v["remembered"].dump(), false;
-    v = found->second;
-  }
-  error = CheckExpectation(value, expect);
+  error = CheckExpectation(value, line);
   return error.empty();
 }
 
 bool ScriptDriver::Until(const Json& line, Json& result, std::string& error) {
   double within = 0;
-  if (!RequireNumber(line, "within", within, error)) return false;
+  if (!Number(line, "within", within, error)) return false;
   if (within < 0 || within > 36000) return error = "\"within\" out of range", false;
   // Real seconds, so that a wait for something that pauses the game ends too.
   const double end = Time::unscaledTime() + within - 1e-6;
@@ -229,9 +249,11 @@ bool ScriptDriver::Until(const Json& line, Json& result, std::string& error) {
   return true;
 }
 
-bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) {
+bool ScriptDriver::Dispatch(const Json& written, Json& result, std::string& error) {
+  Json line = written;
+  if (!Recall(line, remembered_, error)) return false;
   std::string cmd;
-  if (!RequireString(line, "cmd", cmd, error)) return false;
+  if (!Text(line, "cmd", cmd, error)) return false;
   result["cmd"] = cmd;
   if (cmd == "read") {
     Json value;
@@ -250,6 +272,16 @@ bool ScriptDriver::Dispatch(const Json& line, Json& result, std::string& error) 
   return it->second(line, error);
 }
 
+// A command that reads a field of the wrong type without checking it throws;
+// that is a bad line, reported with its number like any other.
+bool ScriptDriver::SafeDispatch(const Json& line, Json& result, std::string& error) {
+  try {
+    return Dispatch(line, result, error);
+  } catch (const Json::exception& fault) {
+    return error = std::string("a field of the wrong type: ") + fault.what(), false;
+  }
+}
+
 bool ScriptDriver::RunLine(std::string_view text, int lineNumber) {
   const size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos || text[first] == '#') return true;
@@ -258,7 +290,7 @@ bool ScriptDriver::RunLine(std::string_view text, int lineNumber) {
   const Json line = Json::parse(text, nullptr, false);
   bool ok = false;
   if (line.is_discarded() || !line.is_object()) error = "not a JSON object";
-  else ok = Dispatch(line, result, error);
+  else ok = SafeDispatch(line, result, error);
   result["ok"] = ok;
   if (!ok) result["error"] = error;
   out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';

@@ -36,7 +36,9 @@ class ScriptDriver {
   const std::string& lastError() const { return lastError_; }
 
  private:
-  bool Dispatch(const Json& line, Json& result, std::string& error);
+  bool SafeDispatch(const Json& line, Json& result, std::string& error);
+  // Runs the line after replacing each {"remembered":NAME} in it.
+  bool Dispatch(const Json& written, Json& result, std::string& error);
   bool Read(const Json& line, Json& value, std::string& error);
   bool Assert(const Json& line, Json& result, std::string& error);
   bool Remember(const Json& line, Json& result, std::string& error);
@@ -52,7 +54,7 @@ class ScriptDriver {
 };
 
 // Compares actual against the expectation keys of an assert line ("equals",
-// "notEquals", "contains", "atLeast", "atMost", "near" with "tolerance").
+// "notEquals", "oneOf", "contains", "atLeast", "atMost", "near" with "tolerance").
 // Returns an empty string when it holds, else what went wrong.
 std::string CheckExpectation(const nlohmann::json& actual, const nlohmann::json& line);
 

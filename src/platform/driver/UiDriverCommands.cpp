@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "audio/HeadlessAudio.h"
+#include "driver/DriverArgs.h"
+#include "driver/GestureDriverCommands.h"
 #include "driver/ScriptDriver.h"
+#include "driver/WidgetPath.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "host/HeadlessHostBridge.h"
 #include "input/Input.h"
 #include "render/TextRenderer.h"
+#include "ui/Image.h"
 #include "ui/Joystick.h"
 #include "ui/PointerActions.h"
 #include "ui/RectTransform.h"
@@ -21,43 +24,18 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A child by its place ("#0" is the first), or by its name.
-GameObject* Step(GameObject* node, std::string_view segment) {
-  if (segment.size() < 2 || segment[0] != '#') return node->FindChild(segment);
-  size_t index = 0;
-  for (char c : segment.substr(1)) {
-    if (c < '0' || c > '9') return nullptr;
-    index = index * 10 + static_cast<size_t>(c - '0');
-  }
-  return node->GetChild(index);
-}
-
-// The object at path. A segment "#N" stands for the N-th child (from 0), for
-// lists whose entries are named after what they show: "Content/#0".
-GameObject* FindWidget(std::string_view path) {
-  const size_t place = path.find("/#");
-  if (place == std::string_view::npos) return GameObject::FindGlobal(path, true);
-  GameObject* node = GameObject::FindGlobal(path.substr(0, place), true);
-  std::string_view rest = path.substr(place + 1);
-  while (node && !rest.empty()) {
-    const size_t slash = rest.find('/');
-    node = Step(node, rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-  }
-  return node;
-}
-
-GameObject* Widget(const Json& a, std::string& e) {
-  const std::string path = a.value("path", "");
-  GameObject* g = FindWidget(path);
-  if (!g) e = "no object at \"" + path + "\"";
-  return g;
-}
-
+// At the centre, or with "point" at a fraction of the rectangle ([0, 0] its
+// bottom-left corner, [1, 1] its top-right).
 bool Tap(const Json& a, std::string& e) {
-  GameObject* g = Widget(a, e);
+  GameObject* g = WidgetPath::Require(a, e);
   if (!g) return false;
-  if (!ui::Tap(*g)) return e = "\"" + a.value("path", "") + "\" cannot be tapped (hidden, covered or not a target)", false;
+  Vector2 point = ui::CenterOf(*g);
+  if (a.contains("point")) {
+    if (!DriverArgs::Point(a, "point", point, e)) return false;
+    point = ui::PointIn(*g, point);
+  }
+  if (!ui::TapAt(*g, point))
+    return e = a["path"].dump() + " cannot be tapped there (hidden, covered or not a target)", false;
   World::Current().Frame();  // the UI delivers the tap in the next frame
   return true;
 }
@@ -70,13 +48,17 @@ float StickRadius(ui::Joystick& stick) {
 }
 
 bool Stick(const Json& a, std::string& e) {
-  GameObject* g = Widget(a, e);
+  GameObject* g = WidgetPath::Require(a, e);
   if (!g) return false;
   auto* stick = g->GetComponent<ui::Joystick>();
-  if (!stick) return e = "no stick at \"" + a.value("path", "") + "\"", false;
-  const std::string action = a.value("action", "");
+  if (!stick) return e = "no stick at " + a["path"].dump(), false;
+  std::string action;
+  double x = 0, y = 0;
+  if (!DriverArgs::Text(a, "action", action, e) || !DriverArgs::OptionalNumber(a, "x", x, e) ||
+      !DriverArgs::OptionalNumber(a, "y", y, e))
+    return false;
   const Vector2 centre = ui::CenterOf(*g);
-  const Vector2 reading{a.value("x", 0.0f), a.value("y", 0.0f)};
+  const Vector2 reading{static_cast<float>(x), static_cast<float>(y)};
   const int pointer = ui::kDriverPointer + 1;
   if (action == "press") ui::PressAt(centre, pointer);
   else if (action == "drag") ui::DragTo(centre + reading * StickRadius(*stick), pointer);
@@ -87,9 +69,11 @@ bool Stick(const Json& a, std::string& e) {
 }
 
 bool Key(const Json& a, std::string& e) {
-  const std::string key = a.value("key", "");
+  std::string key;
+  bool down = true;
+  if (!DriverArgs::Text(a, "key", key, e) || !DriverArgs::OptionalBool(a, "down", down, e)) return false;
   if (key.empty()) return e = "needs a \"key\"", false;
-  Input::SetKey(key, a.value("down", true));
+  Input::SetKey(key, down);
   return true;
 }
 
@@ -103,28 +87,69 @@ const std::string* TextOf(GameObject& g) {
   return world ? &world->text : nullptr;
 }
 
+bool ReadText(const Json& a, Json& v, std::string& e) {
+  GameObject* g = WidgetPath::Require(a, e);
+  if (!g) return false;
+  const std::string* text = TextOf(*g);
+  if (!text) return e = "no text at " + a["path"].dump(), false;
+  v = *text;
+  return true;
+}
+
+// The rectangle as drawn, scale included, in canvas units.
+bool ReadRect(const Json& a, Json& v, std::string& e) {
+  const GameObject* g = WidgetPath::Require(a, e);
+  if (!g) return false;
+  const auto* rt = g->GetComponent<ui::RectTransform>();
+  if (!rt) return e = "no UI rectangle at " + a["path"].dump(), false;
+  const Rect r = rt->worldRect();
+  v = {{"x", r.min.x}, {"y", r.min.y}, {"width", r.size().x}, {"height", r.size().y}};
+  return true;
+}
+
+// The widget's own picture: its image's sprite path (null without one), or its fill.
+template <class Part>
+ScriptDriver::Query ImageRead(Part part) {
+  return [part](const Json& a, Json& v, std::string& e) {
+    const GameObject* g = WidgetPath::Require(a, e);
+    if (!g) return false;
+    const auto* image = g->GetComponent<ui::Image>();
+    if (!image) return e = "no image at " + a["path"].dump(), false;
+    v = part(*image);
+    return true;
+  };
+}
+
+Json PictureOf(const ui::Image& image) { return image.sprite ? Json(image.sprite->path) : Json(); }
+Json FillOf(const ui::Image& image) { return image.fillAmount(); }
+
+void RegisterWidgetReads(ScriptDriver& driver) {
+  driver.RegisterQuery("text", ReadText);
+  driver.RegisterQuery("visible", [](const Json& a, Json& v, std::string& e) {
+    std::string path;
+    if (!DriverArgs::Text(a, "path", path, e)) return false;
+    const GameObject* g = WidgetPath::Find(path);
+    v = g != nullptr && g->activeInHierarchy();
+    return true;
+  });
+  driver.RegisterQuery("rect", ReadRect);
+  driver.RegisterQuery("picture", ImageRead(PictureOf));
+  driver.RegisterQuery("fill", ImageRead(FillOf));
+}
+
 }  // namespace
 
 void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* audio) {
   driver.RegisterAction("tap", Tap);
   driver.RegisterAction("stick", Stick);
   driver.RegisterAction("key", Key);
-  driver.RegisterQuery("text", [](const Json& a, Json& v, std::string& e) {
-    GameObject* g = Widget(a, e);
-    if (!g) return false;
-    const std::string* text = TextOf(*g);
-    if (!text) return e = "no text at \"" + a.value("path", "") + "\"", false;
-    v = *text;
-    return true;
-  });
-  driver.RegisterQuery("visible", [](const Json& a, Json& v, std::string&) {
-    GameObject* g = FindWidget(a.value("path", ""));
-    v = g != nullptr && g->activeInHierarchy();
-    return true;
-  });
+  GestureDriverCommands::Register(driver);
+  RegisterWidgetReads(driver);
   if (host) {
-    driver.RegisterAction("advert", [host](const Json& a, std::string&) {
-      host->QueueAdvertAnswer(a.value("grant", false));
+    driver.RegisterAction("advert", [host](const Json& a, std::string& e) {
+      bool grant = false;
+      if (!DriverArgs::OptionalBool(a, "grant", grant, e)) return false;
+      host->QueueAdvertAnswer(grant);
       return true;
     });
     driver.RegisterQuery("hostCodes", [host](const Json&, Json& v, std::string&) {
@@ -134,8 +159,9 @@ void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* aud
   }
   if (audio) {
     // The clips started on a source (or one-shot) so far, in order.
-    driver.RegisterQuery("played", [audio](const Json& a, Json& v, std::string&) {
-      const std::string source = a.value("source", "");
+    driver.RegisterQuery("played", [audio](const Json& a, Json& v, std::string& e) {
+      std::string source;
+      if (!DriverArgs::OptionalText(a, "source", source, e)) return false;
       v = Json::array();
       for (const AudioEvent& ev : audio->events())
         if (ev.kind != AudioEventKind::Stop && (source.empty() || ev.sourceName == source)) v.push_back(ev.clip);

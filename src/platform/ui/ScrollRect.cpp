@@ -16,6 +16,9 @@ float Correction(float lo, float hi, float vLo, float vHi, bool leadingIsHigh) {
   return 0;
 }
 
+float On(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+Vector2 Along(int axis, float distance) { return axis == 0 ? Vector2{distance, 0} : Vector2{0, distance}; }
+
 }  // namespace
 
 void ScrollRect::SetViewport(RectTransform* viewport) {
@@ -53,23 +56,27 @@ void ScrollRect::Clamp() {
   if (dx != 0 || dy != 0) Shift({dx, dy});
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+// Both axes measure the content's low edge below (left of) the viewport's, as
+// a fraction of the overhang; the leading edge (top, left) is where a short
+// content rests.
+float ScrollRect::NormalizedPosition(int axis) const {
+  const float resting = axis == 1 ? 1 : 0;
   const RectTransform* c = content.Get();
   const RectTransform* v = viewport();
-  if (!c || !v) return 1;
+  if (!c || !v) return resting;
   const Rect cr = c->worldRect(), vr = v->worldRect();
-  const float range = cr.size().y - vr.size().y;
-  return range > 0 ? (vr.min.y - cr.min.y) / range : 1;
+  const float range = On(cr.size(), axis) - On(vr.size(), axis);
+  return range > 0 ? (On(vr.min, axis) - On(cr.min, axis)) / range : resting;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) {
+void ScrollRect::SetNormalizedPosition(int axis, float position) {
   const RectTransform* c = content.Get();
   const RectTransform* v = viewport();
   if (!c || !v) return;
   const Rect cr = c->worldRect(), vr = v->worldRect();
-  const float range = cr.size().y - vr.size().y;
+  const float range = On(cr.size(), axis) - On(vr.size(), axis);
   if (range <= 0) return;
-  Shift({0, (vr.min.y - Clamp01(position) * range) - cr.min.y});
+  Shift(Along(axis, (On(vr.min, axis) - Clamp01(position) * range) - On(cr.min, axis)));
 }
 
 }  // namespace engine::ui

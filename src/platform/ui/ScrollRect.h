@@ -26,8 +26,11 @@ class ScrollRect : public UiBehaviour, public IBeginDragHandler, public IDragHan
   // Brings the content back within the viewport on the allowed axes.
   void Clamp();
   // 1 at the top, 0 at the bottom; 1 when the content fits.
-  float verticalNormalizedPosition() const;
-  void SetVerticalNormalizedPosition(float position);
+  float verticalNormalizedPosition() const { return NormalizedPosition(1); }
+  void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
+  // 0 at the left, 1 at the right; 0 when the content fits.
+  float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+  void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
 
   void OnBeginDrag(const PointerEventData&) override {}
   void OnDrag(const PointerEventData& e) override { ScrollBy(e.delta); }
@@ -36,6 +39,9 @@ class ScrollRect : public UiBehaviour, public IBeginDragHandler, public IDragHan
 
  private:
   void Shift(Vector2 canvasDelta);
+  // On axis 0 (x) or 1 (y): how far the content's far end has come into view.
+  float NormalizedPosition(int axis) const;
+  void SetNormalizedPosition(int axis, float position);
   Ref<RectTransform> viewport_;
 };
 
