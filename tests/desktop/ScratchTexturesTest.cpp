@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "DesktopTest.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
-#include "DesktopTest.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/ScratchMask.h"
 

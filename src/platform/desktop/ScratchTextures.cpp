@@ -61,8 +61,8 @@ ScratchTextures::Slot* ScratchTextures::Make(const ui::ScratchMask& mask, const 
   slot->owner = id_;
   slot->ownerAlive = alive_;
   slot->cover = CoverPixels(picture, mask.width(), mask.height());
-  slot->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mask.width(),
-                                    mask.height());
+  slot->texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mask.width(), mask.height());
   if (slot->texture) SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
   else Log::Error(std::string("a scratch cover texture cannot be made: ") + SDL_GetError());
   mask.texture = slot;

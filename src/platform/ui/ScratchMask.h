@@ -49,7 +49,9 @@ class ScratchMask {
   mutable std::shared_ptr<void> texture;
 
  private:
-  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
   void EraseRow(int y, int x0, int x1);
   void Touch(int x0, int y, int x1);
 

@@ -10,7 +10,8 @@ namespace engine::ui {
 ScratchMask& ScratchSurface::mask() {
   if (!sized_) {
     const Vector2 size = RectTransform::Ensure(gameObject()).size();
-    mask_.Reset(static_cast<int>(std::lround(size.x * cellsPerUnit)), static_cast<int>(std::lround(size.y * cellsPerUnit)));
+    mask_.Reset(static_cast<int>(std::lround(size.x * cellsPerUnit)),
+                static_cast<int>(std::lround(size.y * cellsPerUnit)));
     sized_ = true;
   }
   return mask_;

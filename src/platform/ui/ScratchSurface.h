@@ -18,7 +18,7 @@ namespace engine::ui {
 
 class ScratchSurface : public UiBehaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
-  float brushRadius = 36;    // canvas units: about a fingertip on a phone held sideways
+  float brushRadius = 36;     // canvas units: about a fingertip on a phone held sideways
   float cellsPerUnit = 0.5f;  // mask cells per canvas unit: edges of two units, under a pixel on most screens
 
   void SetInputEnabled(bool on);
