@@ -7,18 +7,15 @@
 // so the texts-only case shows our part of the frame, which makes none.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "desktop/Renderer.h"
-#include "desktop/SdlContext.h"
-#include "desktop/Window.h"
-#include "prefs/PlayerPrefs.h"
 #include "render/DrawList.h"
 #include "resources/Resources.h"
 #include "support/CountingAllocator.h"
+#include "support/SoftwareWindow.h"
 
 namespace {
 
@@ -86,17 +83,9 @@ void Build(Scene& s, bool withPictures) {
 }
 
 void BM_BattleDraw(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  PlayerPrefs::OpenInMemory();
-  desktop::SdlContext sdl;
-  desktop::Window window;
-  std::string error;
-  if (!sdl.Start(error) || !window.Open(false, error)) return state.SkipWithError(error.c_str());
-  desktop::RendererOptions options;
-  options.software = true;
-  options.vsync = false;
-  auto renderer = desktop::Renderer::Create(window.sdl(), options, error);
-  if (!renderer) return state.SkipWithError(error.c_str());
+  bench::SoftwareWindow window;
+  desktop::Renderer* renderer = window.renderer();
+  if (!renderer) return state.SkipWithError(window.error().c_str());
   Scene scene;
   Build(scene, state.range(0) == 1);
   auto frame = [&] {

@@ -9,6 +9,7 @@
 #include "combat/ObjectPool.h"
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
+#include "game/DriverCardCommands.h"
 #include "game/DriverModeCommands.h"
 #include "game/DriverToolCommands.h"
 #include "core/GameManager.h"
@@ -98,6 +99,8 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);
   else if (op == "HitEnemy") return DriverModeCommands::HitEnemy(a, e);
   else if (op == "HitPlayer") return DriverModeCommands::HitPlayer(a, e);
+  else if (op == "SetLuckyBuffNum") return DriverCardCommands::SetLuckyBuffNum(a, e);
+  else if (op == "SetCardMoney") return DriverCardCommands::SetCardMoney(a, e);
   else return e = "unknown game operation \"" + op + "\"", false;
   return true;
 }
@@ -146,6 +149,7 @@ void Register(engine::ScriptDriver& driver) {
   driver.RegisterAction("game", RunOp);
   DriverToolCommands::Register(driver);
   RegisterBattleReads(driver);
+  DriverCardCommands::Register(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;

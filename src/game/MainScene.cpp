@@ -26,6 +26,12 @@
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
 #include "resources/Resources.h"
+#include "scratch/AnimPanel.h"
+#include "scratch/CardGameClearPanel.h"
+#include "scratch/CardGameOverPanel.h"
+#include "scratch/GamePanel.h"
+#include "scratch/ScratchPanel.h"
+#include "scratch/ScratchPrefabs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/LayoutLoader.h"
@@ -103,6 +109,16 @@ bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
          LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas);
 }
 
+// The picture story, the card game with its card pop-up, and its two endings.
+bool BuildCardGameUi(GameObject* canvas) {
+  if (!LoadPanel<AnimPanel>(AnimPanel::kLayout, canvas)) return false;
+  auto* game = LoadPanel<GamePanel>(GamePanel::kLayout, canvas);
+  if (!game) return false;
+  if (GameObject* scratch = game->gameObject().FindChild("ScratchPanel")) scratch->AddComponent<ScratchPanel>();
+  return LoadPanel<CardGameClearPanel>(CardGameClearPanel::kLayout, canvas) &&
+         LoadPanel<CardGameOverPanel>(CardGameOverPanel::kLayout, canvas);
+}
+
 // Later siblings draw on top: the goal hint over every panel (it shows over the
 // battle screen), then the loading screen (the hint appears while a level
 // finishes loading), the message box and the fade.
@@ -131,6 +147,7 @@ std::string BuildUi(PanelManager& panels) {
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
     return "the zone chooser layout cannot be built (see the log)";
   if (!BackPackPanel::Create(canvas)) return "the backpack layout cannot be built (see the log)";
+  if (!BuildCardGameUi(canvas)) return "the card game layouts cannot be built (see the log)";
   ui.mainHint = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!ui.mainHint) return "the message box layout cannot be built (see the log)";
   panels.mainHintPanel = ui.mainHint;
@@ -149,6 +166,7 @@ std::string Build() {
   RegisterTemplates();
   LevelSceneBuilder::RegisterAll();
   CombatPrefabs::RegisterAll();
+  ScratchPrefabs::RegisterAll();
   world.BeginBuild();
   engine::GameObject::Create("ItemDicManager")->AddComponent<ItemDicManager>();
   engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -59,6 +59,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
+      scratch_(std::make_unique<ScratchTextures>(renderer)),
       texts_(std::make_unique<TextCache>(renderer, *fonts_, options.textCacheCapacity)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
@@ -72,6 +73,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const
 
 Renderer::~Renderer() {
   texts_.reset();
+  scratch_.reset();
   sprites_.reset();
   SDL_DestroyRenderer(renderer_);
 }
@@ -109,8 +111,8 @@ void Renderer::DrawLayer(const DrawList& list, DrawList::Layer layer) {
 
 void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
   if (q.color.a <= 0 || !SetClip(q.clipped, q.clip)) return;
-  SDL_Texture* texture = q.sprite ? sprites_->Get(*q.sprite) : nullptr;
-  if (q.sprite && !texture) return;  // a picture that cannot be loaded shows nothing
+  SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite) : nullptr;
+  if ((q.sprite || q.mask) && !texture) return;  // a picture that cannot be loaded shows nothing
   // Copies and filled rectangles are SDL's quickest paths (by far in software);
   // triangles only where they are needed.
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;

@@ -9,6 +9,7 @@
 
 #include "desktop/FontSet.h"
 #include "desktop/QuadMesh.h"
+#include "desktop/ScratchTextures.h"
 #include "desktop/SpriteTextures.h"
 #include "desktop/TextCache.h"
 #include "desktop/ViewMapping.h"
@@ -53,6 +54,7 @@ class Renderer {
   int outputHeight() const { return outputHeight_; }
   TextCache& texts() { return *texts_; }
   SpriteTextures& sprites() { return *sprites_; }
+  ScratchTextures& scratchCovers() { return *scratch_; }
   const std::string& description() const { return description_; }
   bool vsync() const { return vsync_; }
 
@@ -72,6 +74,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SpriteTextures> sprites_;
+  std::unique_ptr<ScratchTextures> scratch_;
   std::unique_ptr<TextCache> texts_;
   ui::Letterbox letterbox_;
   int outputWidth_ = 0, outputHeight_ = 0;

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace ui {
+class ScratchMask;
+}
+
 struct Rect {
   Vector2 min;  // bottom-left
   Vector2 max;  // top-right
@@ -40,6 +44,8 @@ struct DrawQuad {
   bool clockwise = true;
   bool clipped = false;
   Rect clip;            // canvas units; only with clipped
+  // A scratch cover: the picture (or colour) shows only where the mask is still covered.
+  ui::ScratchMask* mask = nullptr;
 };
 
 // Canvas units on the canvas layer; world units on the world layer, where a

@@ -5,6 +5,7 @@
 
 #include "ui/CanvasWalk.h"
 #include "ui/Image.h"
+#include "ui/ScratchSurface.h"
 #include "ui/Text.h"
 #include "ui/UiSystem.h"
 
@@ -21,8 +22,9 @@ Rect FitAspect(const Rect& r, const Sprite& s) {
   return {c - fit * 0.5f, c + fit * 0.5f};
 }
 
-void AddImage(const Image& image, const UiFrame& frame, const Clip& clip, DrawList& list) {
+void AddImage(const Image& image, ScratchSurface* cover, const UiFrame& frame, const Clip& clip, DrawList& list) {
   if (!image.sprite && !image.colorRect) return;
+  if (cover && cover->progress() >= 1) return;  // scratched clean: nothing of it shows
   Rect r = frame.rect();
   if (image.preserveAspect && image.sprite) r = FitAspect(r, *image.sprite);
   if (image.color.a <= 0 || (clip.on && !Overlaps(r, clip.rect))) return;
@@ -40,6 +42,7 @@ void AddImage(const Image& image, const UiFrame& frame, const Clip& clip, DrawLi
   q.clockwise = image.fillClockwise;
   q.clipped = clip.on;
   q.clip = clip.rect;
+  if (cover) q.mask = &cover->mask();
   list.Add(DrawList::Layer::Canvas, q);
 }
 
@@ -65,7 +68,7 @@ void CanvasRenderer::Tick(float, float) { Fill(ui_.canvases(), ui_.drawList()); 
 
 void CanvasRenderer::Fill(const std::vector<Canvas*>& canvases, DrawList& list) {
   auto visit = [&list](GameObject&, const NodeParts& parts, const UiFrame& frame, const Clip& clip) {
-    if (parts.image) AddImage(*parts.image, frame, clip, list);
+    if (parts.image) AddImage(*parts.image, parts.scratch, frame, clip, list);
     if (parts.text) AddText(*parts.text, frame, clip, list);
   };
   for (Canvas* canvas : canvases) WalkCanvas(*canvas, visit);

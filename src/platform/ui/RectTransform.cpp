@@ -7,6 +7,7 @@
 #include "ui/Image.h"
 #include "ui/LayoutGroup.h"
 #include "ui/RectMask2D.h"
+#include "ui/ScratchSurface.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
 
@@ -49,7 +50,7 @@ T* Live(T* part) {
 
 NodeParts RectTransform::liveParts() const {
   return {Live(parts_.rect), Live(parts_.image), Live(parts_.text), Live(parts_.layout), Live(parts_.scroll),
-          Live(parts_.mask)};
+          Live(parts_.mask), Live(parts_.scratch)};
 }
 
 RectTransform* RectTransform::ParentRect() const {

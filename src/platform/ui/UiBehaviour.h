@@ -13,6 +13,7 @@ class Text;
 class LayoutGroup;
 class ScrollRect;
 class RectMask2D;
+class ScratchSurface;
 
 // The UI parts found on one object.
 struct NodeParts {
@@ -22,6 +23,7 @@ struct NodeParts {
   LayoutGroup* layout = nullptr;
   ScrollRect* scroll = nullptr;
   RectMask2D* mask = nullptr;
+  ScratchSurface* scratch = nullptr;
 };
 
 class UiBehaviour : public Component {
