@@ -99,7 +99,7 @@ bool LoadingPanel::LoadFailed() {
 engine::Co LoadingPanel::OpenBattleScreen(MapType mode, bool isBack) {
   GameManager::instance->SaveData(Level::LoadedRoundsNow());
   co_await engine::WaitForSeconds(0.2f);
-  GameManager::instance->weaponChangeMarks.Reset(true);
+  GameManager::instance->loadout.weaponChangeMarks.Reset(true);
   const BattleScreen* screen = BattleScreen::For(mode);
   if (!screen) {
     engine::Log::Warning("no battle screen for " + std::string(MapTypeName(mode)));

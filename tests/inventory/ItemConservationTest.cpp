@@ -43,11 +43,11 @@ class ItemConservationTest : public InventoryTest {
   std::vector<std::shared_ptr<ItemDataBase>> Equipped() {
     std::vector<std::shared_ptr<ItemDataBase>> out;
     for (NowEquipType s : kSlots)
-      if (auto item = panel().EquippedItem(s); item->itemIndex != -1) out.push_back(item);
+      if (auto item = gm().loadout.Equipped(s); item->itemIndex != -1) out.push_back(item);
     return out;
   }
 
-  size_t Count() { return Equipped().size() + gm().backpackItems.size() + gm().wareHourseItems.size() + loot.size(); }
+  size_t Count() { return Equipped().size() + gm().loadout.backpackItems.size() + gm().loadout.wareHourseItems.size() + loot.size(); }
 
   // Every record in one place only; the shown lists' entries are exactly their records.
   void ExpectConsistent() {
@@ -56,14 +56,14 @@ class ItemConservationTest : public InventoryTest {
       for (const auto& item : list) EXPECT_TRUE(seen.insert(item.get()).second) << "item " << item->itemIndex << " twice";
     };
     place(Equipped());
-    place(gm().backpackItems);
-    place(gm().wareHourseItems);
+    place(gm().loadout.backpackItems);
+    place(gm().loadout.wareHourseItems);
     place(loot);
-    EXPECT_LE(gm().backpackItems.size(), static_cast<size_t>(gm().backpackFullNum));
-    ExpectEntries(panel().backpackListT, gm().backpackItems);
-    if (panel().nowOpenType == BP_PanelType::背包和仓库) ExpectEntries(panel().wareHourseT, gm().wareHourseItems);
+    EXPECT_LE(gm().loadout.backpackItems.size(), static_cast<size_t>(gm().loadout.backpackFullNum));
+    ExpectEntries(panel().backpackListT, gm().loadout.backpackItems);
+    if (panel().nowOpenType == BP_PanelType::背包和仓库) ExpectEntries(panel().wareHourseT, gm().loadout.wareHourseItems);
     if (panel().nowOpenType == BP_PanelType::背包和敌方背包) ExpectEntries(panel().enemyBP_T, loot);
-    for (NowEquipType s : kSlots) EXPECT_EQ(SlotEntry(s)->thisData->itemIndex, panel().EquippedItem(s)->itemIndex);
+    for (NowEquipType s : kSlots) EXPECT_EQ(SlotEntry(s)->thisData->itemIndex, gm().loadout.Equipped(s)->itemIndex);
   }
 
   void ExpectEntries(engine::GameObject* grid, const ItemList& list) {
