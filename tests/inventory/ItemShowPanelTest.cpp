@@ -412,6 +412,26 @@ TEST_F(ItemShowPanelTest, UnequippingDuringAMatchReturnsTheLoadedRounds) {
   EXPECT_EQ(panel().mainWeaponText->text, "主武器");
 }
 
+// A rifle swapped for a shotgun in a match, then the battle screen reloads the
+// new gun: the rifle's twelve rounds are 7.62 again, none of them shotgun shells.
+TEST_F(ItemShowPanelTest, SwappingGunsInAMatchNeverMovesRoundsToAnotherCalibre) {
+  Player& player = StartLevel();
+  EquipMain(101);  // 7.62
+  player.mainWeaponBulletNum = 12;
+  gm().loadout.ARBulletNum = 50;
+  gm().loadout.SGBulletNum = 3;
+  const auto shotgun = AddToBackpack(201);  // shells, 5 a magazine
+  Open(BP_PanelType::仅背包);
+  Choose(EntryOf(shotgun));
+  details().equipOrChangeMain->Click();
+  ASSERT_EQ(gm().loadout.nowUseMainWeapon, shotgun);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 62);
+  PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
+  EXPECT_EQ(player.mainWeaponBulletNum, 3);
+  EXPECT_EQ(gm().loadout.SGBulletNum, 0);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 62);
+}
+
 TEST_F(ItemShowPanelTest, UnequippingInTheMainMenuTouchesNoStock) {
   const auto gun = EquipMain(101);
   const int stock = gm().loadout.BulletNum(gun->bulletType);
