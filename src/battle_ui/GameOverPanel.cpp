@@ -42,8 +42,11 @@ void GameOverPanel::Init() {
   PanelBase::Init();
   Show(videoBtn, true);
   const std::optional<MapType> mode = LevelExit::Mode();
-  if (mode != MapType::DarkZone && mode != MapType::ChickenZone && mode != MapType::RougeZone) return;
-  Show(retryBtn, true);
+  const bool shooter = mode == MapType::DarkZone || mode == MapType::ChickenZone || mode == MapType::RougeZone;
+  // Hidden otherwise, also after a shooter match: a retry elsewhere would
+  // carry a dead dog into the next classroom.
+  Show(retryBtn, shooter);
+  if (!shooter) return;
   titleText->text = "挑战结束";
   videoBtnText->text = "立即开启";
   backtoMenuBtnText->text = "返回主页";

@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -22,12 +21,15 @@ void LevelHintPanel::Awake() {
   cultivateSingleHintSprite = engine::Resources::LoadSprite("UI/关卡提示/御剑杀敌");
   if (closeBtn) closeBtn->onClick.AddListener([this] { CloseHintPanel(); });
   registration_ = GoalHint::Registry::Register(*this);
-  gameObject().SetActive(false);
+  // The panel itself stays active so that its update can bring the box back.
+  Refresh();
 }
 
 void LevelHintPanel::OnDestroy() { registration_.Reset(); }
 
 void LevelHintPanel::OpenHintPanel(MapType mapType) {
+  // A level with no hint of its own clears the one of the level before it.
+  CloseHintPanel();
   switch (mapType) {
     case MapType::DarkZone:
     case MapType::RougeZone: Show("搜寻物资并找到撤离点", targetHintSprite); return;
@@ -38,13 +40,13 @@ void LevelHintPanel::OpenHintPanel(MapType mapType) {
       return;
     case MapType::CultivateZone: ShowCultivateHint(); return;
   }
-  gameObject().SetActive(true);
+  ShowAsItIs();
 }
 
 void LevelHintPanel::ShowCultivateHint() {
   const Level* level = Level::Current();
   if (!level) {
-    gameObject().SetActive(true);
+    ShowAsItIs();
     return;
   }
   switch (level->thisMapName) {
@@ -53,28 +55,35 @@ void LevelHintPanel::ShowCultivateHint() {
     case MapName::CultivateSingleDifficult: Show("御剑杀敌，使用普攻和技能消灭敌人", cultivateSingleHintSprite); return;
     case MapName::CultivateMainMap:
     case MapName::CultivateSingleValue: return;
-    default: gameObject().SetActive(true);  // the town's other maps keep the last hint
+    default: ShowAsItIs();  // the town's other maps keep the last hint
   }
 }
 
 void LevelHintPanel::Show(const char* text, const std::shared_ptr<const engine::Sprite>& picture) {
   hintImg->sprite = picture;
   hintText->text = text;
-  gameObject().SetActive(true);
+  ShowAsItIs();
 }
 
-void LevelHintPanel::OnEnable() { showLeft_ = kShowSeconds; }
-
-void LevelHintPanel::Update() {
-  // The level finishes loading behind the loading screen: count battle time only.
-  if (PanelManager::LoadingPanelOpen()) return;
-  // It belongs to the battle screen: a result panel or the map does not show it.
-  if (!PanelManager::BattlePanelOpen()) {
-    CloseHintPanel();
-    return;
-  }
-  showLeft_ -= engine::Time::deltaTime();
-  if (showLeft_ <= 0) CloseHintPanel();
+void LevelHintPanel::ShowAsItIs() {
+  up_ = true;
+  openedWhileLoading_ = PanelManager::LoadingPanelOpen();
+  Refresh();
 }
 
-void LevelHintPanel::CloseHintPanel() { gameObject().SetActive(false); }
+void LevelHintPanel::Update() { Refresh(); }
+
+void LevelHintPanel::CloseHintPanel() {
+  up_ = false;
+  Refresh();
+}
+
+void LevelHintPanel::Refresh() {
+  const bool loading = PanelManager::LoadingPanelOpen();
+  if (loading && !openedWhileLoading_) up_ = false;  // its level is being replaced
+  if (!loading) openedWhileLoading_ = false;
+  // Over the battle screen, and behind the loading screen while its level
+  // finishes loading; a result panel, the map or the backpack covers it instead.
+  const bool show = up_ && (loading || PanelManager::BattlePanelOpen());
+  if (closeBtn && closeBtn->gameObject().activeSelf() != show) closeBtn->gameObject().SetActive(show);
+}

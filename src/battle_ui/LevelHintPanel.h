@@ -1,7 +1,9 @@
 #pragma once
 // The goal of a level, shown when it starts: a picture and a line of text by
 // game mode. It stands over the middle of the battle screen, leaving the
-// controls free, until it is tapped or kShowSeconds of battle have passed.
+// controls free, until the player taps it. It belongs to the battle screen and
+// to the level that opened it: while another panel covers the battle it gives
+// way and comes back unchanged, and the load of another level ends it.
 #include <memory>
 
 #include "combat/GoalHint.h"
@@ -18,7 +20,6 @@ class Text;
 class LevelHintPanel : public engine::Component, public GoalHint {
  public:
   static constexpr const char* kLayout = "ui/LevelHintPanel";
-  static constexpr float kShowSeconds = 3;
 
   engine::ui::Text* hintText = nullptr;
   engine::ui::Image* hintImg = nullptr;
@@ -29,7 +30,6 @@ class LevelHintPanel : public engine::Component, public GoalHint {
   std::shared_ptr<const engine::Sprite> cultivateSingleHintSprite;
 
   void Awake() override;
-  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -38,7 +38,10 @@ class LevelHintPanel : public engine::Component, public GoalHint {
 
  private:
   void Show(const char* text, const std::shared_ptr<const engine::Sprite>& picture);
+  void ShowAsItIs();
   void ShowCultivateHint();
-  float showLeft_ = 0;
+  void Refresh();
+  bool up_ = false;                  // opened and not tapped yet
+  bool openedWhileLoading_ = false;  // by the level loading now, not by the one it replaces
   GoalHint::Registry::Token registration_;
 };

@@ -8,6 +8,7 @@
 #include "battle_ui/LevelHintPanel.h"
 #include "battle_ui/SmallMapPanel.h"
 #include "core/AudioManager.h"
+#include "core/ButtonActionScale.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
@@ -44,6 +45,18 @@ Panel* LoadPanel(const char* layout, GameObject* canvas) {
   return root ? root->AddComponent<Panel>() : nullptr;
 }
 
+// Every button of the menus and result screens swells while pressed. The
+// battle screen's controls do not: they sit close together under the thumbs,
+// and a swelling one would cover its neighbour.
+void AddPressFeedback(GameObject* root, const GameObject* except) {
+  for (engine::ui::Button* button : PanelManager::FindAllChildren<engine::ui::Button>(root)) {
+    bool inBattleScreen = false;
+    for (const GameObject* g = &button->gameObject(); g && !inBattleScreen; g = g->parent()) inBattleScreen = g == except;
+    if (!inBattleScreen && !button->gameObject().GetComponent<ButtonActionScale>())
+      button->gameObject().AddComponent<ButtonActionScale>();
+  }
+}
+
 void RegisterTemplates() {
   engine::Resources::RegisterTemplate(MainHintItem::kTemplate, [](GameObject* parent) -> GameObject* {
     GameObject* root = engine::ui::LayoutLoader::Load(MainHintItem::kTemplate, parent);
@@ -52,7 +65,9 @@ void RegisterTemplates() {
   });
   engine::Resources::RegisterTemplate(DogLevelBtn::kTemplate, [](GameObject* parent) -> GameObject* {
     GameObject* root = engine::ui::LayoutLoader::Load(DogLevelBtn::kTemplate, parent);
-    if (root) root->AddComponent<DogLevelBtn>();
+    if (!root) return root;
+    root->AddComponent<DogLevelBtn>();
+    AddPressFeedback(root, nullptr);
     return root;
   });
 }
@@ -122,6 +137,7 @@ std::string BuildUi(PanelManager& panels) {
   ui.fade = MakeFade(canvas);
   panels.overFade = ui.fade;
   StackOverlays(ui);
+  AddPressFeedback(canvas, &hud->gameObject());
   return {};
 }
 

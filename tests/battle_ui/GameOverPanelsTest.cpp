@@ -70,6 +70,16 @@ TEST_F(OverPanelTest, TheDeathHintsReviveLastsTheOverPanelsInvincibility) {
   EXPECT_EQ(panels().Panel<GameOverPanel>(), &over());
 }
 
+TEST_F(OverPanelTest, RetryShowsAfterEachShooterLossAndHidesForASchoolLossThatFollows) {
+  for (MapType mode : {MapType::DarkZone, MapType::ChickenZone, MapType::RougeZone}) {
+    Lose(mode, PanelType::GameOverPanel);
+    EXPECT_TRUE(Shown(over().retryBtn)) << MapTypeName(mode);
+    Open(PanelType::ControllerPanel);
+  }
+  Lose(MapType::SchoolZone, PanelType::GameOverPanel);
+  EXPECT_FALSE(Shown(over().retryBtn)) << "left over from the shooter loss before";
+}
+
 TEST_F(OverPanelTest, ASchoolDeathOffersNoRetry) {
   Lose(MapType::SchoolZone, PanelType::GameOverPanel);
   EXPECT_FALSE(Shown(over().retryBtn));

@@ -142,6 +142,40 @@ TEST_F(HudDeviceInputTest, AMousePressOnAWidgetIsTheWidgetsAndFiresNothing) {
   EXPECT_EQ(Magazine(), full);  // the click reloaded
 }
 
+// The goal hint stays until it is tapped: the controls beside it must work meanwhile.
+TEST_F(HudDeviceInputTest, TheControlsBesideTheGoalHintWorkWhileItIsUp) {
+  LevelHintPanel* goal = PanelManager::instance->Panel<LevelHintPanel>();
+  goal->OpenHintPanel(MapType::DarkZone);
+  Frames(1);
+  ASSERT_TRUE(goal->closeBtn->gameObject().activeInHierarchy());
+
+  const Vector2 stick = engine::ui::CenterOf(hud().moveJoy->gameObject());
+  const Vector2 from = Where();
+  Mouse(engine::PointerEvent::Type::Down, stick);
+  Frames(1);
+  Mouse(engine::PointerEvent::Type::Move, stick + Vector2{100, 0});
+  Frames(30);
+  EXPECT_TRUE(hud().moveJoy->pressed());
+  EXPECT_GT(Where().x - from.x, 1);
+  Mouse(engine::PointerEvent::Type::Up, stick + Vector2{100, 0});
+  Frames(1);
+
+  const int full = Magazine();
+  Mouse(engine::PointerEvent::Type::Down, kCentre + Vector2{350, 0});  // the world right of the hint
+  Frames(40);
+  EXPECT_LT(Magazine(), full);
+  Mouse(engine::PointerEvent::Type::Up, kCentre + Vector2{350, 0});
+  Frames(1);
+
+  const Vector2 reload = engine::ui::CenterOf(hud().loadBulletBtn->gameObject());
+  Mouse(engine::PointerEvent::Type::Down, reload);
+  Frames(1);
+  Mouse(engine::PointerEvent::Type::Up, reload);
+  Frames(1);
+  EXPECT_EQ(Magazine(), full);
+  EXPECT_TRUE(goal->closeBtn->gameObject().activeInHierarchy());
+}
+
 TEST_F(HudDeviceInputTest, TheRightStickAimsAndFiresAndTheTriggerFiresTowardsTheLastAim) {
   const int full = Magazine();
   Input::SetGamepad({true, {}, {0, 0.6f}});

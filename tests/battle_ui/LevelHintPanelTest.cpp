@@ -1,14 +1,16 @@
-// The level's goal hint: what each mode and map shows, when it shows, and how
-// it goes away.
+// The level's goal hint: what each mode and map shows, when it shows, that only
+// a tap takes it away, and how it gives way to the panels that cover the battle.
 #include "battle_ui/LevelHintPanel.h"
 
 #include <gtest/gtest.h>
 
+#include "battle_ui/ControllerPanel.h"
 #include "battle_ui/LevelScreensTest.h"
 #include "combat/GoalHint.h"
 #include "core/GameManager.h"
 #include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -18,7 +20,13 @@ namespace {
 class LevelHintPanelTest : public LevelScreensTest {
  protected:
   LevelHintPanel& hint() { return *panels().Panel<LevelHintPanel>(); }
-  bool Shown() { return hint().gameObject().activeSelf(); }
+  bool Shown() { return hint().closeBtn->gameObject().activeInHierarchy(); }
+  // What the hint says while it is drawn, or "" while it is not.
+  std::string Drawn() { return Shown() ? hint().hintText->text : ""; }
+  void Cover(PanelType type) {
+    if (type == PanelType::BackpackPanel) panels().OpenPanel(BP_PanelType::仅背包, type, false);
+    else Open(type);
+  }
 };
 
 enum class Pic { Target, Battle, School, Cultivate, Previous };
@@ -40,8 +48,8 @@ class HintByModeTest : public LevelHintPanelTest, public ::testing::WithParamInt
 
 TEST_P(HintByModeTest, ShowsTheGoalOfTheModeAndMap) {
   const HintCase c = GetParam();
-  BootIntoLevel();
-  hint().CloseHintPanel();
+  BootIntoLevel();  // the level's own hint is up: a mode or map without one must clear it
+  ASSERT_TRUE(Shown());
   hint().hintText->text = "前一个";
   auto previous = std::make_shared<engine::Sprite>();
   hint().hintImg->sprite = previous;
@@ -59,6 +67,7 @@ TEST_P(HintByModeTest, ShowsTheGoalOfTheModeAndMap) {
 
 constexpr const char* kTarget = "搜寻物资并找到撤离点";
 constexpr const char* kCultivate = "御剑杀敌，使用普攻和技能消灭敌人";
+constexpr const char* kBattle = "击败敌方获得一分\n最先获得10分的一方获得胜利";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintByModeTest,
@@ -90,26 +99,98 @@ TEST_F(LevelHintPanelTest, AStartingLevelShowsItsGoalBelowTheLoadingScreenAndAbo
   EXPECT_GT(at, panels().panelDic.at(PanelType::ControllerPanel)->gameObject().GetSiblingIndex());
 }
 
-TEST_F(LevelHintPanelTest, ItGoesAfterThreeSecondsOfBattleOrATap) {
-  BootIntoLevel();  // the battle screen opened 0.2 s before the end
+TEST_F(LevelHintPanelTest, ItStaysThroughTheFightUntilItIsTapped) {
+  BootIntoLevel();
   ASSERT_EQ(panels().nowOpenPanel, PanelType::ControllerPanel);
-  ASSERT_TRUE(Shown());
-  world().RunSeconds(LevelHintPanel::kShowSeconds - 0.5);
-  EXPECT_TRUE(Shown()) << "loading time does not count";
-  world().RunSeconds(0.4);
-  EXPECT_FALSE(Shown());
-  GoalHint::Registry::Get()->OpenHintPanel(MapType::DarkZone);
-  ASSERT_TRUE(Shown());
+  // The enemies may find the dog meanwhile; a death would stop the battle.
+  Panel<ControllerPanel>(PanelType::ControllerPanel).MutekiOn(12, false);
+  const double before = engine::Time::time();
+  world().RunSeconds(10);
+  EXPECT_NEAR(engine::Time::time() - before, 10, 0.1) << "the fight goes on under the hint";
+  EXPECT_EQ(Drawn(), kTarget);
   Tap(hint().closeBtn);
+  EXPECT_FALSE(Shown());
+  world().RunSeconds(1);
   EXPECT_FALSE(Shown());
 }
 
-TEST_F(LevelHintPanelTest, ItDoesNotStayOverAPanelThatReplacesTheBattle) {
+// Each panel that covers the battle screen, with the hint tapped away first or not.
+class HintGivesWayTest : public LevelHintPanelTest,
+                         public ::testing::WithParamInterface<std::tuple<PanelType, bool>> {};
+
+TEST_P(HintGivesWayTest, ItIsBackUnchangedWhenTheBattleScreenIsUnlessTapped) {
+  const auto [cover, tapped] = GetParam();
   BootIntoLevel();
-  ASSERT_TRUE(Shown());
-  Open(PanelType::GameOverPanel);
+  if (tapped) Tap(hint().closeBtn);
+  auto picture = hint().hintImg->sprite;
+  Cover(cover);
   Frames(1);
+  ASSERT_EQ(panels().nowOpenPanel, cover);
   EXPECT_FALSE(Shown());
+  Frames(30);
+  EXPECT_FALSE(Shown()) << "it stays away while the panel is open";
+  Open(PanelType::ControllerPanel);
+  Frames(1);
+  EXPECT_EQ(Shown(), !tapped);
+  EXPECT_EQ(hint().hintText->text, kTarget);
+  EXPECT_EQ(hint().hintImg->sprite, picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, HintGivesWayTest,
+                         ::testing::Combine(::testing::Values(PanelType::BackpackPanel, PanelType::SmallMapPanel,
+                                                              PanelType::GameOverPanel, PanelType::GameClearPanel),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(PanelTypeName(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) ? "Tapped" : "Untapped");
+                         });
+
+// The hint of a level left untapped, then another level started.
+struct NextLevelCase {
+  MapName first;
+  MapType firstMode;
+  PanelType between;  // the panel the first level ends on, or 无
+  MapName next;
+  MapType nextMode;
+  int schoolMapLevel;
+  const char* nextText;  // null: the next level has no hint
+};
+
+void PrintTo(const NextLevelCase& c, std::ostream* os) {
+  *os << MapNameText(c.first) << " then " << MapNameText(c.next) << " at school level " << c.schoolMapLevel;
+}
+
+class HintOfTheNextLevelTest : public LevelHintPanelTest, public ::testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(HintOfTheNextLevelTest, TheOldHintNeverShowsAgain) {
+  const NextLevelCase c = GetParam();
+  BootIntoLevel(c.first, c.firstMode);
+  ASSERT_TRUE(Shown());
+  const std::string old = Drawn();
+  Cover(c.between);
+  Frames(1);
+  GameManager::instance->SetSchoolMapLevel(c.schoolMapLevel);
+  GameManager::instance->InsLevel(c.next, c.nextMode);
+  const std::string expected = c.nextText ? c.nextText : "";
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1);
+    ASSERT_TRUE(Drawn() == "" || Drawn() == expected) << "frame " << frame << " shows \"" << Drawn() << "\"";
+  }
+  ASSERT_EQ(panels().nowOpenPanel, PanelType::ControllerPanel);
+  EXPECT_EQ(Level::Current()->thisMapType, c.nextMode);
+  EXPECT_EQ(Drawn(), expected);
+  EXPECT_NE(old, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HintOfTheNextLevelTest,
+    ::testing::Values(NextLevelCase{MapName::Frontier, MapType::DarkZone, PanelType::GameClearPanel,
+                                    MapName::ChickenZone, MapType::ChickenZone, 0, kBattle},
+                      NextLevelCase{MapName::Frontier, MapType::DarkZone, PanelType::GameOverPanel,
+                                    MapName::SchoolMap1, MapType::SchoolZone, 0, "拆爆学校！！！"},
+                      NextLevelCase{MapName::Frontier, MapType::DarkZone, PanelType::MainMenuPanel,
+                                    MapName::ChickenZone, MapType::ChickenZone, 0, kBattle},
+                      NextLevelCase{MapName::SchoolMap1, MapType::SchoolZone, PanelType::无, MapName::SchoolMap1,
+                                    MapType::SchoolZone, 1, nullptr}));
 
 }  // namespace

@@ -15,14 +15,16 @@ start='{"cmd":"seed","value":29}
 {"cmd":"game","op":"InsLevel","map":"OldZone","mode":"DarkZone"}
 {"cmd":"gameSeconds","s":2.6}
 {"cmd":"assert","what":"panel","equals":"ControllerPanel"}'
+# The goal hint stays until it is tapped; the lost shot leaves it, to see it give way.
+tapHint='{"cmd":"tap","path":"Canvas/LevelHintPanel/Box"}'
 # OldZone's LeavePoint3 covers x 28-32, y 1-4.
 extract='{"cmd":"game","op":"PlacePlayer","x":29.5,"y":3}
 {"cmd":"gameSeconds","s":5.0}
 {"cmd":"assert","what":"panel","equals":"GameClearPanel"}'
 
-shot opened "$start" "$extract" \
+shot opened "$start" "$tapHint" "$extract" \
   '{"cmd":"assert","what":"text","path":"Canvas/GameClearPanel/Track/progNumText","equals":"0/6"}'
-shot won "$start" "$extract" '{"cmd":"seconds","s":0.5}' \
+shot won "$start" "$tapHint" "$extract" '{"cmd":"seconds","s":0.5}' \
   '{"cmd":"assert","what":"text","path":"Canvas/GameClearPanel/Track/progNumText","equals":"1/6"}'
 shot lost "$start" '{"cmd":"game","op":"HitPlayer","damage":100000}' '{"cmd":"frames","n":1}' \
   '{"cmd":"tap","path":"Canvas/ControllerPanel/ctrlHintPanel/Box/closeBtn"}' '{"cmd":"frames","n":3}' \

@@ -28,8 +28,8 @@ tap='{"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"press"}
 {"cmd":"stick","path":"Canvas/ControllerPanel/shotJoy","action":"release"}
 {"cmd":"gameSeconds","s":0.3}'
 ready='{"cmd":"gameSeconds","s":2.5}'
-# The goal hint over the middle of the screen closes after three seconds of battle.
-hint='{"cmd":"gameSeconds","s":3.2}'
+# The goal hint over the middle of the screen stays until it is tapped.
+hint='{"cmd":"tap","path":"Canvas/LevelHintPanel/Box"}'
 
 shot standing '{"cmd":"frames","n":2}' "$enter" "$ready" "$place" "$hint" '{"cmd":"gameSeconds","s":0.3}' \
   '{"cmd":"assert","what":"schoolObjects","at":"/课桌26/HP","equals":1000}'
