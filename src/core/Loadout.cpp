@@ -17,13 +17,14 @@ struct SlotField {
   NowEquipType slot;
   std::shared_ptr<GunItemData> Loadout::*gun;
   std::shared_ptr<ArmorItemData> Loadout::*armour;
+  bool WeaponChangeMarks::*changed;  // the mark a new gun in the slot sets
 };
 constexpr SlotField kSlotFields[] = {
-    {NowEquipType::主武器, &Loadout::nowUseMainWeapon, nullptr},
-    {NowEquipType::副武器, &Loadout::nowUseSupWeapon, nullptr},
-    {NowEquipType::手枪, &Loadout::nowUseHandGun, nullptr},
-    {NowEquipType::头盔, nullptr, &Loadout::nowUseHeadArmor},
-    {NowEquipType::防弹衣, nullptr, &Loadout::nowUseBodyArmor},
+    {NowEquipType::主武器, &Loadout::nowUseMainWeapon, nullptr, &WeaponChangeMarks::mainHasChange},
+    {NowEquipType::副武器, &Loadout::nowUseSupWeapon, nullptr, &WeaponChangeMarks::supHasChange},
+    {NowEquipType::手枪, &Loadout::nowUseHandGun, nullptr, &WeaponChangeMarks::handgunHasChange},
+    {NowEquipType::头盔, nullptr, &Loadout::nowUseHeadArmor, nullptr},
+    {NowEquipType::防弹衣, nullptr, &Loadout::nowUseBodyArmor, nullptr},
 };
 
 // The one place a calibre meets its stock and its preference key.
@@ -129,12 +130,7 @@ void Loadout::EmptySlot(NowEquipType slot) {
 }
 
 void Loadout::MarkChanged(NowEquipType slot) {
-  switch (slot) {
-    case NowEquipType::主武器: weaponChangeMarks.mainHasChange = true; break;
-    case NowEquipType::副武器: weaponChangeMarks.supHasChange = true; break;
-    case NowEquipType::手枪: weaponChangeMarks.handgunHasChange = true; break;
-    default: break;
-  }
+  if (const SlotField& f = FieldOf(slot); f.changed) weaponChangeMarks.*f.changed = true;
 }
 
 // ---- stock ----
