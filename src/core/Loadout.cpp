@@ -229,7 +229,8 @@ Loadout::Result Loadout::Unequip(NowEquipType slot, ItemPlace to, int* magazine)
   return Result::Done;
 }
 
-Loadout::Result Loadout::Move(const std::shared_ptr<ItemDataBase>& record, ItemPlace from, ItemPlace to, ItemList* loot) {
+Loadout::Result Loadout::Move(const std::shared_ptr<ItemDataBase>& record, ItemPlace from, ItemPlace to,
+                              ItemList* loot) {
   const bool intoBackpack = to == ItemPlace::背包 && (from == ItemPlace::战利品 || from == ItemPlace::仓库);
   const bool intoWarehouse = to == ItemPlace::仓库 && from == ItemPlace::背包;
   if (!intoBackpack && !intoWarehouse) return Result::Refused;
@@ -248,7 +249,8 @@ Loadout::Result Loadout::Use(const std::shared_ptr<ItemDataBase>& record, const 
   if (!Holds(ItemPlace::背包, record, nullptr)) return Result::Refused;
   if (const auto* h = dynamic_cast<const HealItemData*>(record.get()); h && record->itemType == ItemType::回复药) {
     if (!heal || !heal(h->healNum)) return Result::Refused;
-  } else if (const auto* b = dynamic_cast<const BulletItemData*>(record.get()); b && record->itemType == ItemType::子弹) {
+  } else if (const auto* b = dynamic_cast<const BulletItemData*>(record.get());
+             b && record->itemType == ItemType::子弹) {
     ChangeBulletNum(b->saveNum, b->bulletType);
   } else {
     return Result::Refused;

@@ -7,13 +7,16 @@ namespace {
 
 bool KindIs(const PrefKey& key, PrefKind kind) {
   if (key.kind == kind) return true;
-  engine::Log::Error("preference \"" + std::string(key.name) + "\" is not " + (kind == PrefKind::Int ? "a number" : "a text"));
+  engine::Log::Error("preference \"" + std::string(key.name) + "\" is not " +
+                     (kind == PrefKind::Int ? "a number" : "a text"));
   return false;
 }
 
 }  // namespace
 
-int PrefKey::GetInt() const { return KindIs(*this, PrefKind::Int) ? engine::PlayerPrefs::GetInt(name, intDefault) : intDefault; }
+int PrefKey::GetInt() const {
+  return KindIs(*this, PrefKind::Int) ? engine::PlayerPrefs::GetInt(name, intDefault) : intDefault;
+}
 
 void PrefKey::SetInt(int value) const {
   if (KindIs(*this, PrefKind::Int)) engine::PlayerPrefs::SetInt(name, value);

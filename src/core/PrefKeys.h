@@ -33,10 +33,9 @@ inline constexpr PrefKey RougeZoneTeach{"RougeZoneTeach", PrefKind::Int, 0};
 // The whole table. A structured value that cannot be read is also kept under
 // "<key>.unreadable.<n>", a copy of the key above.
 inline constexpr const PrefKey* kAll[] = {
-    &coinNum,       &sliverCoinNum, &HGBulletNum,  &ARBulletNum,    &SMGBulletNum,     &SGBulletNum,
-    &RFBulletNum,   &historyMaxSocre, &voiceSwtich, &soundSwtich,   &BPData,           &WHData,
-    &playerSkinData, &gunSkinData,  &rewardProg,   &CallMechBtn,    &DarkZoneTeach,    &ChickenZoneTeach,
-    &RougeZoneTeach,
+    &coinNum,         &sliverCoinNum, &HGBulletNum,   &ARBulletNum,      &SMGBulletNum,   &SGBulletNum,    &RFBulletNum,
+    &historyMaxSocre, &voiceSwtich,   &soundSwtich,   &BPData,           &WHData,         &playerSkinData, &gunSkinData,
+    &rewardProg,      &CallMechBtn,   &DarkZoneTeach, &ChickenZoneTeach, &RougeZoneTeach,
 };
 
 // The structured keys: all four are there once a game was saved.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 #include "combat/Level.h"
 #include "combat/Player.h"
@@ -393,26 +392,26 @@ void BackPackPanel::Redraw() {
   }
 }
 
-// Entries whose record left the list go at once; records without an entry get
-// one at the end, where the list put them too.
+// The entries show `shown`, in order. Lists only lose records and gain them at
+// the end, so one walk in step keeps the entries that still match, destroys
+// those whose record left and makes entries for the records after the last
+// match, without reading the entries that stay.
 void BackPackPanel::SyncList(GameObject* container, const ItemList& items, ItemPlace place,
                              std::vector<const ItemDataBase*>& shown) {
-  Remember(items, shown);
-  if (!container) return;
-  const std::unordered_set<const ItemDataBase*> held(shown.begin(), shown.end());
-  std::unordered_set<const ItemDataBase*> drawn;
-  for (size_t i = 0; i < container->childCount();) {
-    GameObject* child = container->GetChild(i);
-    const PropItem* entry = child->GetComponent<PropItem>();
-    const ItemDataBase* record = entry ? entry->thisData.get() : nullptr;
-    if (record && held.contains(record) && drawn.insert(record).second) {
-      ++i;
-      continue;
+  if (container && container->childCount() != shown.size()) RebuildList(container, items, place);
+  if (container && container->childCount() == shown.size()) {
+    size_t child = 0, next = 0;
+    for (const ItemDataBase* was : shown) {
+      if (next < items.size() && items[next].get() == was) {
+        ++next;
+        ++child;
+      } else {
+        engine::DestroyImmediate(container->GetChild(child));
+      }
     }
-    engine::DestroyImmediate(child);
+    for (; next < items.size(); ++next) MakeEntry(container, items[next], place);
   }
-  for (const auto& item : items)
-    if (!drawn.contains(item.get())) MakeEntry(container, item, place);
+  Remember(items, shown);
 }
 
 bool BackPackPanel::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {

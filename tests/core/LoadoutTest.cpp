@@ -124,7 +124,8 @@ TEST_F(LoadoutTest, EquippingIntoAnEmptySlotPutsNothingBackAndArmourMarksNoWeapo
   ASSERT_EQ(l.Equip(helmet, ItemPlace::背包, NowEquipType::头盔, nullptr, nullptr), Loadout::Result::Done);
   EXPECT_EQ(l.nowUseHeadArmor, helmet);
   EXPECT_TRUE(l.backpackItems.empty());
-  EXPECT_FALSE(l.weaponChangeMarks.mainHasChange || l.weaponChangeMarks.supHasChange || l.weaponChangeMarks.handgunHasChange);
+  EXPECT_FALSE(l.weaponChangeMarks.mainHasChange || l.weaponChangeMarks.supHasChange ||
+               l.weaponChangeMarks.handgunHasChange);
 }
 
 TEST_F(LoadoutTest, ARefusedEquipChangesNothing) {
@@ -139,11 +140,10 @@ TEST_F(LoadoutTest, ARefusedEquipChangesNothing) {
   };
   const Case cases[] = {
       {handgun, ItemPlace::背包, NowEquipType::主武器},  // does not fit
-      {rifle, ItemPlace::背包, NowEquipType::头盔},
-      {stranger, ItemPlace::背包, NowEquipType::主武器},  // not there
-      {rifle, ItemPlace::仓库, NowEquipType::主武器},     // not in that list
-      {rifle, ItemPlace::装备中, NowEquipType::主武器},   // a slot is no list
-      {rifle, ItemPlace::战利品, NowEquipType::主武器},   // no loot open
+      {rifle, ItemPlace::背包, NowEquipType::头盔},     {stranger, ItemPlace::背包, NowEquipType::主武器},  // not there
+      {rifle, ItemPlace::仓库, NowEquipType::主武器},    // not in that list
+      {rifle, ItemPlace::装备中, NowEquipType::主武器},  // a slot is no list
+      {rifle, ItemPlace::战利品, NowEquipType::主武器},  // no loot open
   };
   for (const Case& c : cases) {
     EXPECT_EQ(l.Equip(c.item, c.from, c.slot, nullptr, nullptr), Loadout::Result::Refused);
@@ -277,7 +277,8 @@ TEST_F(LoadoutTest, AHealingItemIsSpentOnlyWhenSomeoneTakesTheHealing) {
   l.backpackItems = {valuable, rifle};
   const auto inWarehouse = Heal(10);
   l.wareHourseItems = {inWarehouse};
-  for (const auto& item : {std::shared_ptr<ItemDataBase>(valuable), std::shared_ptr<ItemDataBase>(rifle), std::shared_ptr<ItemDataBase>(inWarehouse)})
+  for (const auto& item : {std::shared_ptr<ItemDataBase>(valuable), std::shared_ptr<ItemDataBase>(rifle),
+                           std::shared_ptr<ItemDataBase>(inWarehouse)})
     EXPECT_EQ(l.Use(item, [](int) { return true; }), Loadout::Result::Refused);
   EXPECT_EQ(l.backpackItems.size(), 2u);
   EXPECT_EQ(l.wareHourseItems.size(), 1u);
@@ -319,7 +320,8 @@ TEST_F(LoadoutTest, LoadedRoundsGoBackToTheSlotsCalibre) {
       {NowEquipType::副武器, kShotgun(), BulletType::霰弹枪子弹},
       {NowEquipType::主武器, std::make_shared<GunItemData>(), BulletType::无},  // a broken gun's rounds go with it
       {NowEquipType::手枪, kHandgun(), BulletType::手枪子弹},
-      {NowEquipType::手枪, std::make_shared<GunItemData>(), BulletType::手枪子弹},  // the handgun slot's are always handgun rounds
+      {NowEquipType::手枪, std::make_shared<GunItemData>(),
+       BulletType::手枪子弹},                              // the handgun slot's are always handgun rounds
       {NowEquipType::主武器, kHandgun(), BulletType::无},  // a handgun has no long calibre
   };
   for (const Case& c : cases) {
@@ -359,7 +361,8 @@ TEST_F(LoadoutTest, TheCalibreTableNamesEveryCalibreOnceWithItsOwnKey) {
   }
   EXPECT_EQ(types, (std::set<BulletType>{BulletType::手枪子弹, BulletType::霰弹枪子弹, BulletType::七点六二子弹,
                                          BulletType::狙击枪子弹, BulletType::五点五六子弹}));
-  EXPECT_EQ(keys, (std::set<std::string_view>{"HGBulletNum", "ARBulletNum", "SMGBulletNum", "SGBulletNum", "RFBulletNum"}));
+  EXPECT_EQ(keys,
+            (std::set<std::string_view>{"HGBulletNum", "ARBulletNum", "SMGBulletNum", "SGBulletNum", "RFBulletNum"}));
   EXPECT_FALSE(Loadout::IsCalibre(BulletType::无));
 }
 
