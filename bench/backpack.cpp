@@ -45,12 +45,12 @@ class Inventory {
     world_->RunFrames(1);
     StartLevel();
     GameManager& gm = *GameManager::instance;
-    gm.backpackItems.clear();
-    gm.wareHourseItems.clear();
+    gm.loadout.backpackItems.clear();
+    gm.loadout.wareHourseItems.clear();
     const int carried[] = {102, 103, 301, 1101, 1201, 1301, 1303, 1401, 1402, 2101, 2102, 601};
-    for (int index : carried) gm.backpackItems.push_back(Item(index));
-    for (int i = 0; i < 100; ++i) gm.wareHourseItems.push_back(Item(i % 3 == 0 ? 101 + i % 14 : i % 3 == 1 ? 1201 + i % 9 : 2101 + i % 32));
-    gm.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(104));
+    for (int index : carried) gm.loadout.backpackItems.push_back(Item(index));
+    for (int i = 0; i < 100; ++i) gm.loadout.wareHourseItems.push_back(Item(i % 3 == 0 ? 101 + i % 14 : i % 3 == 1 ? 1201 + i % 9 : 2101 + i % 32));
+    gm.loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(104));
     panel().Init(BP_PanelType::背包和仓库);
     world_->RunFrames(1);
   }
@@ -124,7 +124,7 @@ void RunPair(benchmark::State& state, const std::function<void(Inventory&)>& the
              const std::function<void(Inventory&)>& back) {
   Inventory inv;
   if (!inv.ok()) return state.SkipWithError("the main scene did not start");
-  inv.gm().backpackItems.pop_back();  // room for what comes back
+  inv.gm().loadout.backpackItems.pop_back();  // room for what comes back
   inv.panel().Init(BP_PanelType::背包和仓库);
   for (auto _ : state) {
     there(inv);
@@ -173,11 +173,12 @@ void RunOneWay(benchmark::State& state, BP_PanelType mode, int index,
                const std::function<void(Inventory&, PropItem*)>& action) {
   Inventory inv;
   if (!inv.ok()) return state.SkipWithError("the main scene did not start");
-  inv.gm().backpackItems.pop_back();
+  inv.gm().loadout.backpackItems.pop_back();
   inv.panel().Init(mode);
   for (auto _ : state) {
     state.PauseTiming();
-    inv.panel().BackPackAddItem(Item(index));
+    inv.gm().loadout.backpackItems.push_back(Item(index));
+    inv.panel().Redraw();
     engine::GameObject* bp = inv.panel().backpackListT;
     PropItem* entry = inv.Entry(bp, bp->childCount() - 1);
     state.ResumeTiming();
@@ -204,7 +205,7 @@ BENCHMARK(BM_Drop)->Unit(benchmark::kMicrosecond);
 void BM_PickupWhileShown(benchmark::State& state) {
   Inventory inv;
   if (!inv.ok()) return state.SkipWithError("the main scene did not start");
-  inv.gm().backpackItems.pop_back();
+  inv.gm().loadout.backpackItems.pop_back();
   inv.panel().Init(BP_PanelType::仅背包);
   for (auto _ : state) {
     state.PauseTiming();
@@ -212,8 +213,8 @@ void BM_PickupWhileShown(benchmark::State& state) {
     state.ResumeTiming();
     inv.panel().TryToGetPropItem(found);
     state.PauseTiming();
-    engine::GameObject* bp = inv.panel().backpackListT;
-    inv.panel().BackPackRemoveItem(inv.Entry(bp, bp->childCount() - 1));
+    inv.gm().loadout.backpackItems.pop_back();
+    inv.panel().Redraw();
     state.ResumeTiming();
   }
 }

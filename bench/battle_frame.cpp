@@ -106,7 +106,7 @@ class Battle {
   void Arm() {
     Player& p = *level_->m_player;
     p.muteki = true;
-    GameManager::instance->nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(602);
+    GameManager::instance->loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(602);
     p.ChangeGun(NowUseWeaponType::主武器);
     p.mainWeaponBulletNum = 1 << 30;
     GameObject* sticks = GameObject::Create("Sticks");

@@ -30,11 +30,11 @@ void BM_SaveDataWith200WarehouseItems(benchmark::State& state) {
     GameManager& gm = *GameManager::instance;
     const ItemDicManager& dic = *ItemDicManager::instance;
     for (int i = 0; i < 200; ++i) {
-      if (i % 4 == 0) gm.wareHourseItems.push_back(dic.GetGunByIndex(101 + i % 14));
-      else if (i % 4 == 1) gm.wareHourseItems.push_back(dic.GetArmorByIndex(1201 + i % 9));
-      else gm.wareHourseItems.push_back(dic.GetSellByIndex(2101 + i % 32));
+      if (i % 4 == 0) gm.loadout.wareHourseItems.push_back(dic.GetGunByIndex(101 + i % 14));
+      else if (i % 4 == 1) gm.loadout.wareHourseItems.push_back(dic.GetArmorByIndex(1201 + i % 9));
+      else gm.loadout.wareHourseItems.push_back(dic.GetSellByIndex(2101 + i % 32));
     }
-    for (int i = 0; i < 12; ++i) gm.backpackItems.push_back(dic.GetHealByIndex(1401 + i % 6));
+    for (int i = 0; i < 12; ++i) gm.loadout.backpackItems.push_back(dic.GetHealByIndex(1401 + i % 6));
     for (auto _ : state) gm.SaveData();
   }
   engine::PlayerPrefs::Close();

@@ -36,7 +36,7 @@ namespace {
 // Share of HPMax under which the call-mech button calls for attention.
 constexpr float kCallMechHPRatio = 0.4f;
 
-bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->itemIndex == -1 || gun->itemIndex == 0; }
+bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->IsEmpty(); }
 
 MapType CurrentMapType() {
   const Level* level = Level::Current();
@@ -234,11 +234,13 @@ void ControllerPanel::Init() {
 void ControllerPanel::ReloadChangedWeapons() {
   Player& p = *currentPlayer;
   GameManager& gm = *GameManager::instance;
-  const WeaponChangeMarks marks = gm.weaponChangeMarks;
-  if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.nowUseMainWeapon, true);
-  if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.nowUseSupWeapon, true);
-  if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.nowUseHandGun, true);
-  gm.weaponChangeMarks.Reset(false);
+  // The guns put in while the backpack showed: their old rounds went back to
+  // their own calibre then, so a fresh magazine comes out of the new one's.
+  const WeaponChangeMarks marks = gm.loadout.weaponChangeMarks;
+  if (marks.mainHasChange) p.LoadBullet(NowUseWeaponType::主武器, gm.loadout.nowUseMainWeapon, true);
+  if (marks.supHasChange) p.LoadBullet(NowUseWeaponType::副武器, gm.loadout.nowUseSupWeapon, true);
+  if (marks.handgunHasChange) p.LoadBullet(NowUseWeaponType::手枪, gm.loadout.nowUseHandGun, true);
+  gm.loadout.weaponChangeMarks.Reset(false);
 }
 
 // ---- every frame ----
@@ -273,14 +275,14 @@ void ControllerPanel::HandSticksTo(Player& p) {
 
 void ControllerPanel::RedrawWeapons(const Player& p) {
   const GameManager& gm = *GameManager::instance;
-  const std::shared_ptr<GunItemData>* guns[] = {&gm.nowUseMainWeapon, &gm.nowUseSupWeapon, &gm.nowUseHandGun};
-  constexpr NowUseWeaponType kSlots[] = {NowUseWeaponType::主武器, NowUseWeaponType::副武器, NowUseWeaponType::手枪};
+  constexpr NowEquipType kSlots[] = {NowEquipType::主武器, NowEquipType::副武器, NowEquipType::手枪};
+  constexpr NowUseWeaponType kWeapons[] = {NowUseWeaponType::主武器, NowUseWeaponType::副武器, NowUseWeaponType::手枪};
   const int magazines[] = {p.mainWeaponBulletNum, p.supWeaponBulletNum, p.handGunBulletNum};
   bool pictures = false;
   bool counters[3] = {};
   for (size_t i = 0; i < 3; ++i) {
-    const GunItemData* gun = guns[i]->get();
-    const int stock = i == 2 ? gm.HGBulletNum : gun ? gm.BulletNum(gun->bulletType) : 0;
+    const GunItemData* gun = gm.loadout.GunIn(kSlots[i]).get();
+    const int stock = gm.loadout.BulletNum(gm.loadout.SlotCalibre(kSlots[i]));
     const SlotShown now{gun, gun ? gun->itemIndex : 0, magazines[i], stock};
     SlotShown& was = shown_.slots[i];
     pictures = pictures || now.gun != was.gun || now.itemIndex != was.itemIndex;
@@ -289,7 +291,7 @@ void ControllerPanel::RedrawWeapons(const Player& p) {
   }
   if (pictures) UpdateWeaponImage();
   for (size_t i = 0; i < 3; ++i)
-    if (counters[i]) CheckBullet(kSlots[i]);
+    if (counters[i]) CheckBullet(kWeapons[i]);
   if (shown_.namesHidden != static_cast<int>(gm.hideWeaponTextSwtich)) {
     shown_.namesHidden = gm.hideWeaponTextSwtich;
     for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !gm.hideWeaponTextSwtich);
@@ -411,57 +413,43 @@ void ControllerPanel::LoadBullet() {
 }
 
 void ControllerPanel::CheckBullet(NowUseWeaponType type) {
-  const GameManager& gm = *GameManager::instance;
-  const Player* p = player();
-  auto show = [this, &gm](Text* counter, NowUseWeaponType slot, const std::shared_ptr<GunItemData>& gun, int magazine) {
-    if (IsEmptyGun(gun.get())) {
-      CloseBulletText(slot);
-      return;
-    }
-    std::string text = std::to_string(magazine) + "/";
-    if (slot == NowUseWeaponType::手枪) {
-      text += std::to_string(gm.HGBulletNum);
-    } else {
-      switch (gun->bulletType) {
-        case BulletType::霰弹枪子弹:
-        case BulletType::七点六二子弹:
-        case BulletType::狙击枪子弹:
-        case BulletType::五点五六子弹: text += std::to_string(gm.BulletNum(gun->bulletType)); break;
-        default: engine::Log::Error("类型错误"); break;
-      }
-    }
-    if (counter) counter->text = text;
-  };
+  const Loadout& loadout = GameManager::instance->loadout;
+  const std::optional<NowEquipType> slot = Loadout::SlotOf(type);
+  Text* counter = BulletText(type);
+  if (!slot || !counter) return;
+  if (IsEmptyGun(loadout.GunIn(*slot).get())) {
+    counter->text.clear();
+    return;
+  }
+  Player* p = player();
+  const int* magazine = p ? p->MagazineOf(*slot) : nullptr;
+  std::string text = std::to_string(magazine ? *magazine : 0) + "/";
+  const BulletType calibre = loadout.SlotCalibre(*slot);
+  if (Loadout::IsCalibre(calibre)) text += std::to_string(loadout.BulletNum(calibre));
+  else engine::Log::Error("类型错误");
+  counter->text = text;
+}
+
+Text* ControllerPanel::BulletText(NowUseWeaponType type) const {
   switch (type) {
-    case NowUseWeaponType::主武器:
-      show(mainWeaponBulletText, type, gm.nowUseMainWeapon, p ? p->mainWeaponBulletNum : 0);
-      break;
-    case NowUseWeaponType::副武器:
-      show(supWeaponBulletText, type, gm.nowUseSupWeapon, p ? p->supWeaponBulletNum : 0);
-      break;
-    case NowUseWeaponType::手枪: show(handgunBulletText, type, gm.nowUseHandGun, p ? p->handGunBulletNum : 0); break;
-    default: engine::Log::Error("类型错误"); break;
+    case NowUseWeaponType::手枪: return handgunBulletText;
+    case NowUseWeaponType::副武器: return supWeaponBulletText;
+    case NowUseWeaponType::主武器: return mainWeaponBulletText;
+    default: engine::Log::Error("类型错误"); return nullptr;
   }
 }
 
 void ControllerPanel::CloseBulletText(NowUseWeaponType type) {
-  Text* counter = nullptr;
-  switch (type) {
-    case NowUseWeaponType::手枪: counter = handgunBulletText; break;
-    case NowUseWeaponType::副武器: counter = supWeaponBulletText; break;
-    case NowUseWeaponType::主武器: counter = mainWeaponBulletText; break;
-    default: engine::Log::Error("类型错误"); return;
-  }
-  if (counter) counter->text.clear();
+  if (Text* counter = BulletText(type)) counter->text.clear();
 }
 
 void ControllerPanel::UpdateWeaponImage() {
   const GameManager& gm = *GameManager::instance;
-  ShowSlot(mainWeaponImg, mainWeaponName, mainWeaponBulletText, gm.nowUseMainWeapon, NowEquipType::主武器,
+  ShowSlot(mainWeaponImg, mainWeaponName, mainWeaponBulletText, gm.loadout.nowUseMainWeapon, NowEquipType::主武器,
            "主武器（未装备）");
-  ShowSlot(supWeaponImg, supWeaponName, supWeaponBulletText, gm.nowUseSupWeapon, NowEquipType::副武器,
+  ShowSlot(supWeaponImg, supWeaponName, supWeaponBulletText, gm.loadout.nowUseSupWeapon, NowEquipType::副武器,
            "副武器（未装备）");
-  ShowSlot(handgunImg, handgunName, handgunBulletText, gm.nowUseHandGun, NowEquipType::手枪, "未装备");
+  ShowSlot(handgunImg, handgunName, handgunBulletText, gm.loadout.nowUseHandGun, NowEquipType::手枪, "未装备");
 }
 
 void ControllerPanel::ShowSlot(Image* img, Text* name, Text* counter, const std::shared_ptr<GunItemData>& gun,

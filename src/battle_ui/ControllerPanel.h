@@ -131,6 +131,8 @@ class ControllerPanel : public PanelBase, public BattleScreen {
   void RedrawModeWidgets();
   void ReloadChangedWeapons();
   void LoadBullet();
+  // A weapon slot's counter; null (logged) for the knife.
+  engine::ui::Text* BulletText(NowUseWeaponType type) const;
   void ShowSlot(engine::ui::Image* img, engine::ui::Text* name, engine::ui::Text* counter,
                 const std::shared_ptr<GunItemData>& gun, NowEquipType slot, const char* emptyName);
   void StepMuteki(float dt);

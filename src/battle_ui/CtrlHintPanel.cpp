@@ -126,7 +126,7 @@ void CtrlHintPanel::ConfrimBtnEvent() {
 
 void CtrlHintPanel::ReviveWithArmor() {
   GameManager& gm = *GameManager::instance;
-  gm.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(kReviveArmorIndex);
+  gm.loadout.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(kReviveArmorIndex);
   Player* player = controllerPanel ? controllerPanel->currentPlayer.Get() : nullptr;
   if (player) player->Revive();
   gm.SaveData(Level::LoadedRoundsNow());

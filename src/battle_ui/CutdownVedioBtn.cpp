@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -14,7 +13,7 @@ void CutdownVedioBtn::Awake() {
   thisBtn = gameObject().GetComponent<engine::ui::Button>();
   if (engine::GameObject* ring = gameObject().FindChild("thisAnim")) thisAnim = ring->GetComponent<engine::ui::Image>();
   if (thisBtn) thisBtn->onClick.AddListener([this] { Init(); });
-  const std::string stored = engine::PlayerPrefs::GetString(kPrefKey, kDefaultDate);
+  const std::string stored = PrefKeys::CallMechBtn.GetText();
   if (const auto parsed = DateTime::Parse(stored)) {
     LastTime = *parsed;
   } else {
@@ -26,7 +25,7 @@ void CutdownVedioBtn::Awake() {
 
 void CutdownVedioBtn::SetLastDate(const DateTime& value) {
   LastTime = value;
-  engine::PlayerPrefs::SetString(kPrefKey, value.ToString());
+  PrefKeys::CallMechBtn.SetText(value.ToString());
 }
 
 void CutdownVedioBtn::AnimPlay() {

@@ -5,8 +5,10 @@
 // restarts). Clicking the button stops the countdown and runs the actions the
 // HUD adds (the offer behind an advert of its own).
 #include <functional>
+#include <string_view>
 
 #include "battle_ui/DateTime.h"
+#include "core/PrefKeys.h"
 #include "engine/Component.h"
 
 namespace engine::ui {
@@ -17,8 +19,7 @@ class CtrlHintPanel;
 
 class CutdownVedioBtn : public engine::Component {
  public:
-  static constexpr const char* kPrefKey = "CallMechBtn";
-  static constexpr const char* kDefaultDate = "2023 - 04 - 01 10:00:00";
+  static constexpr std::string_view kPrefKey = PrefKeys::CallMechBtn.name;
 
   engine::ui::Button* thisBtn = nullptr;
   engine::ui::Image* thisAnim = nullptr;  // the countdown ring, shown while it runs

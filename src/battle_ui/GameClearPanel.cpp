@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "items/ItemDicManager.h"
 #include "core/MainHintPanel.h"
-#include "prefs/PlayerPrefs.h"
+#include "core/PrefKeys.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -43,7 +43,7 @@ void GameClearPanel::Awake() {
 // The store only ever holds 0 .. rewardNeedNum - 1; anything else was written
 // by hand and would give a trophy on every win or show a track past its ends.
 int GameClearPanel::ReadRewardProg() const {
-  const int stored = engine::PlayerPrefs::GetInt("rewardProg", 0);
+  const int stored = PrefKeys::rewardProg.GetInt();
   const int kept = std::clamp(stored, 0, rewardNeedNum - 1);
   if (kept != stored)
     engine::Log::Error("\"rewardProg\": stored " + std::to_string(stored) + " is off the reward track (0.." +
@@ -112,7 +112,7 @@ void GameClearPanel::SetrewardProg(int value) {
       PanelManager::instance->mainHintPanel->OpenMainHintPanel(ItemList{ItemDicManager::instance->GetSellByIndex(kRewardItemIndex)},
                                                          Level::LoadedRoundsNow());
   }
-  engine::PlayerPrefs::SetInt("rewardProg", RewardProg);
+  PrefKeys::rewardProg.SetInt(RewardProg);
   ShowProg();
 }
 

@@ -162,7 +162,7 @@ void Enemy::EquipArmor(MapType levelType) {
     defense += armor->defendLevel;
     backpackForDie.push_back(armor);
   }
-  if (useWeapon && useWeapon->itemIndex != -1)
+  if (useWeapon && !useWeapon->IsEmpty())
     if (std::shared_ptr<BulletItemData> rounds = dic->TryToFindBullet(useWeapon->bulletType)) backpackForDie.push_back(rounds);
   std::shared_ptr<SellItemData> sell;
   if (levelType == MapType::RougeZone || levelType == MapType::SchoolZone) sell = dic->RandomGetSell();
@@ -290,7 +290,7 @@ void Enemy::Shot() {
       claw->InitBullet(0, CharacterType::Enemy, {0, 0, weaponZ}, toTarget, shotT);
     return;
   }
-  if (!useWeapon || useWeapon->itemIndex == -1) return;
+  if (!useWeapon || useWeapon->IsEmpty()) return;
   CombatSound::Play(SE_Type::射击音效, shotSource, false);
   pool->SpawnFromPool(PoolObjType::开火特效, *shotT, true);
   auto fire = [&](engine::Vector2 dir) {

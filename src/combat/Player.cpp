@@ -44,7 +44,7 @@ MapType CurrentMapType() {
   return level ? level->thisMapType : MapType::DarkZone;
 }
 
-bool HasItem(const ItemDataBase* item) { return item && item->itemIndex != -1 && item->itemIndex != 0; }
+bool HasItem(const ItemDataBase* item) { return item && !item->IsEmpty(); }
 
 }  // namespace
 
@@ -67,14 +67,14 @@ void Player::Hurt(int damage, CharacterType from) {
   if (muteki || nowState == CharacterState::死亡) return;
   SetHP(hp - GameManager::DamageCompute(damage, defense, from));
   if (GameManager* gm = GameManager::instance) {
-    WearArmor(gm->nowUseHeadArmor, damage, "   头盔损坏!");
-    WearArmor(gm->nowUseBodyArmor, damage, "   护甲损坏!");
+    WearArmor(gm->loadout.nowUseHeadArmor, damage, "   头盔损坏!");
+    WearArmor(gm->loadout.nowUseBodyArmor, damage, "   护甲损坏!");
   }
   if (hp <= 0) Die();
 }
 
 void Player::WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const char* hint) {
-  if (!armor || armor->itemIndex == -1) return;
+  if (!armor || armor->IsEmpty()) return;
   armor->durability -= damage;
   if (armor->durability > 0) return;
   armor = std::make_shared<ArmorItemData>();
@@ -174,8 +174,8 @@ void Player::UpdatePlayerEquip() {
   }
   defense = 0;
   if (GameManager* gm = GameManager::instance) {
-    ShowArmor(headSprite, gm->nowUseHeadArmor);
-    ShowArmor(bodySprite, gm->nowUseBodyArmor);
+    ShowArmor(headSprite, gm->loadout.nowUseHeadArmor);
+    ShowArmor(bodySprite, gm->loadout.nowUseBodyArmor);
   }
 }
 

@@ -121,6 +121,8 @@ class Player : public Character {
   void ReturnHandGunBullet();
   void ReturnMainWeaponBullet();
   void ReturnSupWeaponBullet();
+  // The rounds loaded in a weapon slot's gun; null for an armour slot.
+  int* MagazineOf(NowEquipType slot);
 
   void Update() override;
   void OnTriggerEnter2D(engine::Collider& other) override;
@@ -145,7 +147,7 @@ class Player : public Character {
   void SpawnShot(PoolObjType kind, const GunItemData& record, float angleDeg, bool isKnife);
   void TryToReduceNowWeaponDurability();
   void WeaponBreak();
-  void ReturnSlotBullet(int& magazine, const std::shared_ptr<GunItemData>& gun);
+  void ReturnSlotBullet(int& magazine, NowEquipType slot);
 
   bool SnipeReady = false;
   int shownMechSeconds_ = -1;

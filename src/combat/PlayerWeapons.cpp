@@ -29,7 +29,7 @@ constexpr float kKnifeAtkSpeed = 0.5f;
 // The secondary slot's shotgun fans over the first seven spread entries.
 constexpr int kSupSpreadEntries = 7;
 
-bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->itemIndex == -1 || gun->itemIndex == 0; }
+bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->IsEmpty(); }
 
 void SetScale(engine::SpriteRenderer* sprite, float s) {
   if (sprite) sprite->transform().SetLocalScale({s, s, s});
@@ -39,22 +39,13 @@ void SetScale(engine::SpriteRenderer* sprite, float s) {
 
 std::shared_ptr<GunItemData> Player::SlotGun(NowUseWeaponType slot) const {
   const GameManager* gm = GameManager::instance;
-  if (!gm) return nullptr;
-  switch (slot) {
-    case NowUseWeaponType::主武器: return gm->nowUseMainWeapon;
-    case NowUseWeaponType::副武器: return gm->nowUseSupWeapon;
-    case NowUseWeaponType::手枪: return gm->nowUseHandGun;
-    default: return nullptr;
-  }
+  const std::optional<NowEquipType> equip = Loadout::SlotOf(slot);
+  return gm && equip ? gm->loadout.GunIn(*equip) : nullptr;
 }
 
-int* Player::Magazine(NowUseWeaponType slot) {
-  switch (slot) {
-    case NowUseWeaponType::主武器: return &mainWeaponBulletNum;
-    case NowUseWeaponType::副武器: return &supWeaponBulletNum;
-    case NowUseWeaponType::手枪: return &handGunBulletNum;
-    default: return nullptr;
-  }
+int* Player::Magazine(NowUseWeaponType weapon) {
+  const std::optional<NowEquipType> slot = Loadout::SlotOf(weapon);
+  return slot ? MagazineOf(*slot) : nullptr;
 }
 
 // ---- slots ----
@@ -133,7 +124,7 @@ void Player::ShotBullet() {
   }
   const std::shared_ptr<GunItemData> gun = SlotGun(nowUseWeaponType);
   int* magazine = Magazine(nowUseWeaponType);
-  if (!gun || !magazine || gun->itemIndex == -1 || !nowUseGun) return;
+  if (!gun || !magazine || gun->IsEmpty() || !nowUseGun) return;
   if (*magazine == 0) {
     ShowHint("   弹匣子弹不足!");
     return;
@@ -196,7 +187,7 @@ void Player::ShotSword(CultivateSkill skillMode) {
 void Player::TryToReduceNowWeaponDurability() {
   if (nowUseWeaponType == NowUseWeaponType::近战武器) return;
   const std::shared_ptr<GunItemData> gun = SlotGun(nowUseWeaponType);
-  if (!gun || gun->itemIndex == -1 || !ItemDicManager::instance) return;
+  if (!gun || gun->IsEmpty() || !ItemDicManager::instance) return;
   const auto& chances = ItemDicManager::instance->gunDurabilityRatioDic;
   const auto found = chances.find(gun->itemType);
   const float chance = found == chances.end() ? 0 : found->second;
@@ -207,12 +198,12 @@ void Player::TryToReduceNowWeaponDurability() {
 void Player::WeaponBreak() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
-  switch (nowUseWeaponType) {
-    case NowUseWeaponType::主武器: gm->nowUseMainWeapon = std::make_shared<GunItemData>(); break;
-    case NowUseWeaponType::副武器: gm->nowUseSupWeapon = std::make_shared<GunItemData>(); break;
-    case NowUseWeaponType::手枪: gm->nowUseHandGun = std::make_shared<GunItemData>(); break;
-    default: engine::Log::Error("类型错误"); return;
+  const std::optional<NowEquipType> slot = Loadout::SlotOf(nowUseWeaponType);
+  if (!slot) {
+    engine::Log::Error("类型错误");
+    return;
   }
+  gm->loadout.EmptySlot(*slot);
   ShowHint("   武器已损坏!");
   ChangeGun(nowUseWeaponType);
 }
@@ -224,23 +215,15 @@ void Player::LoadBullet(NowUseWeaponType type, const std::shared_ptr<GunItemData
   GameManager* gm = GameManager::instance;
   if (!gm) return;
   CombatSound::Play(SE_Type::换弹音效, shotSource, false);
+  // Handgun rounds fill the handgun's magazine, any other calibre the long slot's.
   int* magazine = nullptr;
-  switch (loadGun->bulletType) {
-    case BulletType::手枪子弹: magazine = &handGunBulletNum; break;
-    case BulletType::霰弹枪子弹:
-    case BulletType::七点六二子弹:
-    case BulletType::狙击枪子弹:
-    case BulletType::五点五六子弹:
-      if (type == NowUseWeaponType::主武器) magazine = &mainWeaponBulletNum;
-      else if (type == NowUseWeaponType::副武器) magazine = &supWeaponBulletNum;
-      break;
-    default: break;
-  }
+  if (loadGun->bulletType == BulletType::手枪子弹) magazine = &handGunBulletNum;
+  else if (Loadout::IsCalibre(loadGun->bulletType) && type != NowUseWeaponType::手枪) magazine = Magazine(type);
   if (!magazine) {
     engine::Log::Error("类型错误");
     return;
   }
-  const int before = gm->BulletNum(loadGun->bulletType);
+  const int before = gm->loadout.BulletNum(loadGun->bulletType);
   if (*magazine + before <= 0) {
     if (!isAuto) ShowHint("   弹药不足！");
     return;
@@ -254,29 +237,26 @@ void Player::LoadBullet(NowUseWeaponType type, const std::shared_ptr<GunItemData
     *magazine = stock;
     stock = 0;
   }
-  gm->ChangeBulletNum(stock - before, loadGun->bulletType);
+  gm->loadout.ChangeBulletNum(stock - before, loadGun->bulletType);
 }
 
-void Player::ReturnHandGunBullet() {
-  if (handGunBulletNum == 0 || !GameManager::instance) return;
-  GameManager::instance->ChangeBulletNum(handGunBulletNum, BulletType::手枪子弹);
-  handGunBulletNum = 0;
-}
+void Player::ReturnHandGunBullet() { ReturnSlotBullet(handGunBulletNum, NowEquipType::手枪); }
+void Player::ReturnMainWeaponBullet() { ReturnSlotBullet(mainWeaponBulletNum, NowEquipType::主武器); }
+void Player::ReturnSupWeaponBullet() { ReturnSlotBullet(supWeaponBulletNum, NowEquipType::副武器); }
 
-void Player::ReturnMainWeaponBullet() { ReturnSlotBullet(mainWeaponBulletNum, SlotGun(NowUseWeaponType::主武器)); }
-void Player::ReturnSupWeaponBullet() { ReturnSlotBullet(supWeaponBulletNum, SlotGun(NowUseWeaponType::副武器)); }
-
-void Player::ReturnSlotBullet(int& magazine, const std::shared_ptr<GunItemData>& gun) {
+// A broken long gun's rounds go with it: the empty slot has no calibre.
+void Player::ReturnSlotBullet(int& magazine, NowEquipType slot) {
   if (magazine == 0 || !GameManager::instance) return;
-  switch (gun ? gun->bulletType : BulletType::无) {
-    case BulletType::霰弹枪子弹:
-    case BulletType::七点六二子弹:
-    case BulletType::狙击枪子弹:
-    case BulletType::五点五六子弹: GameManager::instance->ChangeBulletNum(magazine, gun->bulletType); break;
-    // A broken gun's rounds go with it: the empty weapon has no calibre.
-    default: engine::Log::Error("类型错误"); break;
+  GameManager::instance->loadout.ReturnLoadedRounds(slot, magazine);
+}
+
+int* Player::MagazineOf(NowEquipType slot) {
+  switch (slot) {
+    case NowEquipType::主武器: return &mainWeaponBulletNum;
+    case NowEquipType::副武器: return &supWeaponBulletNum;
+    case NowEquipType::手枪: return &handGunBulletNum;
+    default: return nullptr;
   }
-  magazine = 0;
 }
 
 void Player::ReturnAllBullet() {

@@ -20,7 +20,7 @@ void RewardProp::InitRewardGun(std::shared_ptr<ItemDataBase> propData) {
 void RewardProp::GetProp() {
   GameManager* gm = GameManager::instance;
   if (!gm || !saveProp) return;
-  if (gm->TryToGetPropItem(saveProp)) {
+  if (gm->loadout.TryToGetPropItem(saveProp)) {
     engine::Destroy(&gameObject());
   } else if (Level* level = Level::Current(); level && level->m_player) {
     level->m_player->ShowHint(" 背包已满!");

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/LevelLoader.h"
 #include "core/PanelManager.h"
+#include "core/PrefKeys.h"
 #include "core/SafeMath.h"
 #include "core/ToolsManager.h"
 #include "engine/GameObject.h"
@@ -14,10 +15,7 @@
 #include "engine/World.h"
 #include "host/HostBridge.h"
 #include "items/ItemDicManager.h"
-#include "prefs/PlayerPrefs.h"
 #include "resources/Resources.h"
-
-using engine::PlayerPrefs;
 
 GameManager* GameManager::instance = nullptr;
 
@@ -63,13 +61,9 @@ void GameManager::Awake() {
     ownPlayerData = std::make_unique<PlayerDataCreater>();
     playerData = ownPlayerData.get();
   }
-  coinNum = PlayerPrefs::GetInt("coinNum", 0);
-  sliverCoinNum = PlayerPrefs::GetInt("sliverCoinNum", 0);
-  HGBulletNum = PlayerPrefs::GetInt("HGBulletNum", 0);
-  ARBulletNum = PlayerPrefs::GetInt("ARBulletNum", 0);
-  SMGBulletNum = PlayerPrefs::GetInt("SMGBulletNum", 0);
-  SGBulletNum = PlayerPrefs::GetInt("SGBulletNum", 0);
-  RFBulletNum = PlayerPrefs::GetInt("RFBulletNum", 0);
+  coinNum = PrefKeys::coinNum.GetInt();
+  sliverCoinNum = PrefKeys::sliverCoinNum.GetInt();
+  for (const Loadout::Calibre& c : Loadout::Calibres()) loadout.*c.stock = c.key->GetInt();
   allSkin.clear();
   for (int s = 0; s < kPlayerSkinCount; ++s) allSkin.push_back(static_cast<PlayerSkin>(s));
   InitSkinNameDic();
@@ -79,13 +73,13 @@ void GameManager::Awake() {
     if (t != CardType::金鸡报喜 && t != CardType::大金龙 && t != CardType::超级六) allCardType.push_back(t);
   }
   SetCardPriceDic();
-  SetHistoryMaxSocre(PlayerPrefs::GetInt("historyMaxSocre", 100));
+  SetHistoryMaxSocre(PrefKeys::historyMaxSocre.GetInt());
   ConnectSkinChoice();
 }
 
 void GameManager::Start() {
-  SetVoiceSwtich(PlayerPrefs::GetInt("voiceSwtich", 1) == 1);
-  SetSoundSwtich(PlayerPrefs::GetInt("soundSwtich", 1) == 1);
+  SetVoiceSwtich(PrefKeys::voiceSwtich.GetInt() == 1);
+  SetSoundSwtich(PrefKeys::soundSwtich.GetInt() == 1);
   InitEqui();
   ChangeCoin(0);
   ChangeSliverCoin(0);
@@ -111,19 +105,19 @@ void GameManager::ConnectSkinChoice() {
 
 void GameManager::SetVoiceSwtich(bool on) {
   VoiceSwtich = on;
-  PlayerPrefs::SetInt("voiceSwtich", on ? 1 : 0);
+  PrefKeys::voiceSwtich.SetInt(on ? 1 : 0);
   if (AudioManager::instance) AudioManager::instance->CheckVoiceSwtich();
 }
 
 void GameManager::SetSoundSwtich(bool on) {
   SoundSwtich = on;
-  PlayerPrefs::SetInt("soundSwtich", on ? 1 : 0);
+  PrefKeys::soundSwtich.SetInt(on ? 1 : 0);
   if (AudioManager::instance) AudioManager::instance->CheckSoundSwtich();
 }
 
 void GameManager::SetHistoryMaxSocre(int value) {
   HistoryMaxSocre = value;
-  PlayerPrefs::SetInt("historyMaxSocre", value);
+  PrefKeys::historyMaxSocre.SetInt(value);
 }
 
 void GameManager::SetLuckyBuff(bool on) { LuckyBuff = on; }
@@ -154,40 +148,6 @@ void GameManager::ChangeSliverCoin(int num) {
   if (next != static_cast<long long>(sliverCoinNum) + num)
     engine::Log::Warning("sliverCoinNum stops at the end of its range");
   sliverCoinNum = next;
-}
-
-void GameManager::ChangeBulletNum(int num, BulletType bulletType) {
-  int* stock = nullptr;
-  switch (bulletType) {
-    case BulletType::手枪子弹: stock = &HGBulletNum; break;
-    case BulletType::霰弹枪子弹: stock = &SGBulletNum; break;
-    case BulletType::七点六二子弹: stock = &ARBulletNum; break;
-    case BulletType::狙击枪子弹: stock = &RFBulletNum; break;
-    case BulletType::五点五六子弹: stock = &SMGBulletNum; break;
-    default: break;
-  }
-  if (!stock) {
-    engine::Log::Error("类型错误");
-    return;
-  }
-  *stock = SaturatingAdd(*stock, num);
-}
-
-bool GameManager::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
-  if (!item || BackpackFull()) return false;
-  backpackItems.push_back(std::move(item));
-  return true;
-}
-
-int GameManager::BulletNum(BulletType bulletType) const {
-  switch (bulletType) {
-    case BulletType::手枪子弹: return HGBulletNum;
-    case BulletType::霰弹枪子弹: return SGBulletNum;
-    case BulletType::七点六二子弹: return ARBulletNum;
-    case BulletType::狙击枪子弹: return RFBulletNum;
-    case BulletType::五点五六子弹: return SMGBulletNum;
-    default: return 0;
-  }
 }
 
 void GameManager::CheckMaxScore(int newScore) {

@@ -1,7 +1,8 @@
 #pragma once
-// The one game-state object of the main scene: currencies, ammunition stock,
-// the five equipped items, backpack and warehouse, skins, sound switches and the
-// scratch-card record. It loads and saves all of it through the preference store.
+// The one game-state object of the main scene: currencies, the loadout (the
+// five equipped items, ammunition stock, backpack and warehouse), skins, sound
+// switches and the scratch-card record. It loads and saves all of it through the
+// preference store.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,8 +13,8 @@
 #include "core/CharacterType.h"
 #include "core/LevelNames.h"
 #include "core/LoadedRounds.h"
+#include "core/Loadout.h"
 #include "core/MatchSettings.h"
-#include "core/WeaponChangeMarks.h"
 #include "engine/Component.h"
 #include "items/ArmorItemData.h"
 #include "items/GunItemData.h"
@@ -40,23 +41,9 @@ class GameManager : public engine::Component {
 
   int coinNum = 0;
   int sliverCoinNum = 0;
-  int HGBulletNum = 0;
-  int ARBulletNum = 0;
-  int SMGBulletNum = 0;
-  int SGBulletNum = 0;
-  int RFBulletNum = 0;
 
   MatchSettings nowMatch;
-  WeaponChangeMarks weaponChangeMarks;
-
-  std::shared_ptr<GunItemData> nowUseMainWeapon;
-  std::shared_ptr<GunItemData> nowUseSupWeapon;
-  std::shared_ptr<ArmorItemData> nowUseHeadArmor;
-  std::shared_ptr<GunItemData> nowUseHandGun;
-  std::shared_ptr<ArmorItemData> nowUseBodyArmor;
-  ItemList backpackItems;
-  int backpackFullNum = 12;  // how many items the backpack holds
-  ItemList wareHourseItems;
+  Loadout loadout;
 
   float luckyBuffNum = 0.1f;  // added to a card's win chance while the luck bonus is on
   std::vector<CardType> allCardType;
@@ -82,12 +69,6 @@ class GameManager : public engine::Component {
   // ---- operations ----
   void ChangeCoin(int num);
   void ChangeSliverCoin(int num);
-  void ChangeBulletNum(int num, BulletType bulletType);
-  bool BackpackFull() const { return static_cast<int>(backpackItems.size()) >= backpackFullNum; }
-  // Puts the item in the backpack; false (and nothing moves) when it is full.
-  bool TryToGetPropItem(std::shared_ptr<ItemDataBase> item);
-  // The stock of one calibre; 0 for no calibre.
-  int BulletNum(BulletType bulletType) const;
   void ChangeVoiceSwtich(bool on) { SetVoiceSwtich(on); }
   void ChangeSoundSwtich(bool on) { SetSoundSwtich(on); }
   void CheckMaxScore(int newScore);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/SafeMath.h"
+#include "core/PrefKeys.h"
 #include "engine/Log.h"
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"
@@ -13,8 +13,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kStructuredKeys[] = {"BPData", "WHData", "playerSkinData", "gunSkinData"};
 constexpr size_t kEquipSlots = 5;
+constexpr int kStartingGun = 101;      // a 7.62 rifle
+constexpr int kStartingRounds = 100;  // of 7.62: three magazines and some
+// BPData begins with the five slots in this order, then the backpack.
+constexpr NowEquipType kSavedSlotOrder[kEquipSlots] = {NowEquipType::主武器, NowEquipType::副武器, NowEquipType::手枪,
+                                                       NowEquipType::防弹衣, NowEquipType::头盔};
 
 // A saved list of base records; false when the text or an element cannot be read.
 bool ParseItemList(const std::string& text, std::vector<ItemDataBase>& out, std::string& why) {
@@ -38,17 +42,12 @@ std::string ListToJson(const ItemList& list) {
   return j.dump();
 }
 
-template <class T>
-std::shared_ptr<T> Revived(const ItemDataBase& saved, bool isGun, std::shared_ptr<T> empty) {
-  auto revived = std::dynamic_pointer_cast<T>(ItemDicManager::instance->ReviveDataFromBase(saved, isGun));
-  return revived ? revived : empty;
-}
 
 }  // namespace
 
 bool GameManager::CheckCreateData() const {
-  for (const char* key : kStructuredKeys)
-    if (!PlayerPrefs::HasKey(key)) return false;
+  for (const PrefKey* key : PrefKeys::kStructured)
+    if (!key->Has()) return false;
   return true;
 }
 
@@ -59,7 +58,7 @@ void GameManager::InitEqui() {
 bool GameManager::LoadStructuredSave() {
   std::vector<ItemDataBase> bp, wh;
   std::string why;
-  if (!ParseItemList(PlayerPrefs::GetString("BPData"), bp, why)) {
+  if (!ParseItemList(PrefKeys::BPData.GetText(), bp, why)) {
     KeepUnreadableSave("BPData: " + why);
     return false;
   }
@@ -67,31 +66,32 @@ bool GameManager::LoadStructuredSave() {
     KeepUnreadableSave("BPData holds fewer than five equipment slots");
     return false;
   }
-  if (!ParseItemList(PlayerPrefs::GetString("WHData"), wh, why)) {
+  if (!ParseItemList(PrefKeys::WHData.GetText(), wh, why)) {
     KeepUnreadableSave("WHData: " + why);
     return false;
   }
   PlayerSkinData skin;
-  if (!PlayerSkinData::FromJson(nlohmann::json::parse(PlayerPrefs::GetString("playerSkinData"), nullptr, false), skin)) {
+  if (!PlayerSkinData::FromJson(nlohmann::json::parse(PrefKeys::playerSkinData.GetText(), nullptr, false), skin)) {
     KeepUnreadableSave("playerSkinData is not a skin record");
     return false;
   }
   std::vector<GunSkinDataBase> gunSkins;
-  if (!GunSkinData::FromJson(nlohmann::json::parse(PlayerPrefs::GetString("gunSkinData"), nullptr, false), gunSkins)) {
+  if (!GunSkinData::FromJson(nlohmann::json::parse(PrefKeys::gunSkinData.GetText(), nullptr, false), gunSkins)) {
     KeepUnreadableSave("gunSkinData is not a list of gun skin records");
     return false;
   }
 
-  wareHourseItems.clear();
-  for (const auto& saved : wh) wareHourseItems.push_back(ItemDicManager::instance->ReviveDataFromBase(saved, false));
-  backpackItems.clear();
-  nowUseMainWeapon = Revived<GunItemData>(bp[0], true, std::make_shared<GunItemData>());
-  nowUseSupWeapon = Revived<GunItemData>(bp[1], true, std::make_shared<GunItemData>());
-  nowUseHandGun = Revived<GunItemData>(bp[2], true, std::make_shared<GunItemData>());
-  nowUseBodyArmor = Revived<ArmorItemData>(bp[3], false, std::make_shared<ArmorItemData>());
-  nowUseHeadArmor = Revived<ArmorItemData>(bp[4], false, std::make_shared<ArmorItemData>());
+  loadout.wareHourseItems.clear();
+  for (const auto& saved : wh) loadout.wareHourseItems.push_back(ItemDicManager::instance->ReviveDataFromBase(saved, false));
+  loadout.backpackItems.clear();
+  for (size_t i = 0; i < kEquipSlots; ++i) {
+    const NowEquipType slot = kSavedSlotOrder[i];
+    const bool gun = slot == NowEquipType::主武器 || slot == NowEquipType::副武器 || slot == NowEquipType::手枪;
+    // A slot whose saved item cannot be revived as its kind stays empty.
+    if (!loadout.SetSlot(slot, ItemDicManager::instance->ReviveDataFromBase(bp[i], gun))) loadout.EmptySlot(slot);
+  }
   for (size_t i = kEquipSlots; i < bp.size(); ++i)
-    backpackItems.push_back(ItemDicManager::instance->ReviveDataFromBase(bp[i], false));
+    loadout.backpackItems.push_back(ItemDicManager::instance->ReviveDataFromBase(bp[i], false));
   playerData->playerskinData = skin;
   playerData->gunSkinData = GunSkinData(std::move(gunSkins));
   return true;
@@ -102,12 +102,12 @@ void GameManager::KeepUnreadableSave(const std::string& why) {
   // copied under a backup key before the new game overwrites it.
   PlayerPrefs::Transaction tx;
   std::string kept;
-  for (const char* key : kStructuredKeys) {
-    if (!PlayerPrefs::HasKey(key)) continue;
+  for (const PrefKey* key : PrefKeys::kStructured) {
+    if (!key->Has()) continue;
     std::string backup;
     for (int n = 1; backup.empty() || PlayerPrefs::HasKey(backup); ++n)
-      backup = std::string(key) + ".unreadable." + std::to_string(n);
-    PlayerPrefs::SetString(backup, PlayerPrefs::GetString(key));
+      backup = std::string(key->name) + ".unreadable." + std::to_string(n);
+    PlayerPrefs::SetString(backup, key->GetText());
     kept += (kept.empty() ? "" : ", ") + backup;
   }
   tx.Commit();
@@ -115,14 +115,11 @@ void GameManager::KeepUnreadableSave(const std::string& why) {
 }
 
 void GameManager::NewGameInit() {
-  nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(101);
-  nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(-1);
-  nowUseHandGun = ItemDicManager::instance->GetGunByIndex(-1);
-  nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(-1);
-  nowUseHeadArmor = ItemDicManager::instance->GetArmorByIndex(-1);
-  backpackItems.clear();
-  wareHourseItems.clear();
-  ARBulletNum = 100;
+  for (NowEquipType slot : kSavedSlotOrder) loadout.EmptySlot(slot);
+  loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(kStartingGun);
+  loadout.backpackItems.clear();
+  loadout.wareHourseItems.clear();
+  loadout.ARBulletNum = kStartingRounds;
   playerData->ResetPlayerData();
   SaveData();
 }
@@ -130,13 +127,13 @@ void GameManager::NewGameInit() {
 void GameManager::LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared_ptr<GunItemData>& supWeapon,
                            std::shared_ptr<GunItemData>& handGun, std::shared_ptr<ArmorItemData>& bodyArmor,
                            std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList) {
-  mainWeapon = nowUseMainWeapon;
-  supWeapon = nowUseSupWeapon;
-  handGun = nowUseHandGun;
-  bodyArmor = nowUseBodyArmor;
-  headArmor = nowUseHeadArmor;
-  bpList = &backpackItems;
-  whList = &wareHourseItems;
+  mainWeapon = loadout.nowUseMainWeapon;
+  supWeapon = loadout.nowUseSupWeapon;
+  handGun = loadout.nowUseHandGun;
+  bodyArmor = loadout.nowUseBodyArmor;
+  headArmor = loadout.nowUseHeadArmor;
+  bpList = &loadout.backpackItems;
+  whList = &loadout.wareHourseItems;
 }
 
 void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
@@ -144,8 +141,8 @@ void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
   // one, never the backpack of one moment beside the warehouse of another.
   PlayerPrefs::Transaction tx;
   WriteStock(inMatch);
-  PlayerPrefs::SetInt("coinNum", coinNum);
-  PlayerPrefs::SetInt("sliverCoinNum", sliverCoinNum);
+  PrefKeys::coinNum.SetInt(coinNum);
+  PrefKeys::sliverCoinNum.SetInt(sliverCoinNum);
   SavePlayerSkinData();
   SaveGunSkinData();
   SaveItemJson();
@@ -153,40 +150,25 @@ void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
 }
 
 void GameManager::WriteStock(const std::optional<LoadedRounds>& inMatch) {
-  int hg = HGBulletNum, sg = SGBulletNum, ar = ARBulletNum, rf = RFBulletNum, smg = SMGBulletNum;
-  if (inMatch) {
-    hg = SaturatingAdd(hg, inMatch->handGunBulletNum);
-    auto addLoaded = [&](const std::shared_ptr<GunItemData>& gun, int rounds) {
-      switch (gun ? gun->bulletType : BulletType::无) {
-        case BulletType::霰弹枪子弹: sg = SaturatingAdd(sg, rounds); break;
-        case BulletType::七点六二子弹: ar = SaturatingAdd(ar, rounds); break;
-        case BulletType::狙击枪子弹: rf = SaturatingAdd(rf, rounds); break;
-        case BulletType::五点五六子弹: smg = SaturatingAdd(smg, rounds); break;
-        default:
-          if (gun && gun->itemIndex != -1) engine::Log::Error("类型错误");
-      }
-    };
-    addLoaded(nowUseMainWeapon, inMatch->mainWeaponBulletNum);
-    addLoaded(nowUseSupWeapon, inMatch->supWeaponBulletNum);
-  }
-  PlayerPrefs::SetInt("HGBulletNum", hg);
-  PlayerPrefs::SetInt("ARBulletNum", ar);
-  PlayerPrefs::SetInt("RFBulletNum", rf);
-  PlayerPrefs::SetInt("SGBulletNum", sg);
-  PlayerPrefs::SetInt("SMGBulletNum", smg);
+  // A long gun without a long calibre has rounds that belong nowhere: they are left out.
+  for (NowEquipType slot : {NowEquipType::主武器, NowEquipType::副武器})
+    if (inMatch && !loadout.GunIn(slot)->IsEmpty() && loadout.SlotCalibre(slot) == BulletType::无)
+      engine::Log::Error("类型错误");
+  for (const Loadout::Calibre& c : Loadout::Calibres()) c.key->SetInt(loadout.StockWithLoaded(c, inMatch));
 }
 
 void GameManager::SaveItemJson() {
-  ItemList equipped{nowUseMainWeapon, nowUseSupWeapon, nowUseHandGun, nowUseBodyArmor, nowUseHeadArmor};
-  equipped.insert(equipped.end(), backpackItems.begin(), backpackItems.end());
+  ItemList equipped;
+  for (NowEquipType slot : kSavedSlotOrder) equipped.push_back(loadout.Equipped(slot));
+  equipped.insert(equipped.end(), loadout.backpackItems.begin(), loadout.backpackItems.end());
   PlayerPrefs::Transaction tx;
   SavePlayerBackPackData(equipped);
-  SavePlayerWareHourseData(wareHourseItems);
+  SavePlayerWareHourseData(loadout.wareHourseItems);
   tx.Commit();
 }
 
-void GameManager::SavePlayerBackPackData(const ItemList& list) { PlayerPrefs::SetString("BPData", ListToJson(list)); }
-void GameManager::SavePlayerWareHourseData(const ItemList& list) { PlayerPrefs::SetString("WHData", ListToJson(list)); }
+void GameManager::SavePlayerBackPackData(const ItemList& list) { PrefKeys::BPData.SetText(ListToJson(list)); }
+void GameManager::SavePlayerWareHourseData(const ItemList& list) { PrefKeys::WHData.SetText(ListToJson(list)); }
 
 void GameManager::SaveSkinData() {
   SavePlayerSkinData();
@@ -194,7 +176,7 @@ void GameManager::SaveSkinData() {
 }
 
 void GameManager::SavePlayerSkinData() {
-  PlayerPrefs::SetString("playerSkinData", playerData->playerskinData.ToJson().dump());
+  PrefKeys::playerSkinData.SetText(playerData->playerskinData.ToJson().dump());
 }
 
-void GameManager::SaveGunSkinData() { PlayerPrefs::SetString("gunSkinData", playerData->gunSkinData.ToJson().dump()); }
+void GameManager::SaveGunSkinData() { PrefKeys::gunSkinData.SetText(playerData->gunSkinData.ToJson().dump()); }

@@ -55,7 +55,7 @@ void MainHintPanel::OpenMainHintPanel(const ItemList& showItems, const std::opti
   itemInsT->SetActive(false);
   touchHint->SetActive(false);
   if (GameManager* gm = GameManager::instance) {
-    for (const auto& item : showItems) gm->wareHourseItems.push_back(item);
+    for (const auto& item : showItems) gm->loadout.wareHourseItems.push_back(item);
     gm->SaveData(inMatch);
   }
   engine::Vector3 scale = HintBG->transform().localScale();

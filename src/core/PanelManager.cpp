@@ -8,11 +8,11 @@
 #include "core/BackpackScreen.h"
 #include "core/GameManager.h"
 #include "core/MainHintPanel.h"
+#include "core/PrefKeys.h"
 #include "core/ToolsManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "prefs/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
 
@@ -182,14 +182,14 @@ void PanelManager::TryOpenTeachHint() {
 }
 
 void PanelManager::TryOpenTeachHint(MapType mapType) {
-  const char* key = nullptr;
+  const PrefKey* key = nullptr;
   switch (mapType) {
-    case MapType::DarkZone: key = "DarkZoneTeach"; break;
-    case MapType::ChickenZone: key = "ChickenZoneTeach"; break;
-    case MapType::RougeZone: key = "RougeZoneTeach"; break;
+    case MapType::DarkZone: key = &PrefKeys::DarkZoneTeach; break;
+    case MapType::ChickenZone: key = &PrefKeys::ChickenZoneTeach; break;
+    case MapType::RougeZone: key = &PrefKeys::RougeZoneTeach; break;
     default: return;
   }
-  if (engine::PlayerPrefs::HasKey(key)) return;
+  if (key->Has()) return;
   if (controllerTeachHint) controllerTeachHint->SetActive(true);
-  engine::PlayerPrefs::SetInt(key, 1);
+  key->SetInt(1);
 }

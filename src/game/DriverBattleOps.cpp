@@ -34,38 +34,6 @@ bool IntArg(const Json& a, const char* key, int& out, std::string& e) {
   return true;
 }
 
-// The item a slot accepts: guns of the right calibre in the gun slots, the
-// matching armour in the armour slots.
-bool Fits(NowEquipType slot, ItemType type, BulletType calibre) {
-  switch (slot) {
-    case NowEquipType::主武器:
-    case NowEquipType::副武器: return IsGunType(type) && calibre != BulletType::手枪子弹;
-    case NowEquipType::手枪: return type == ItemType::手枪;
-    case NowEquipType::头盔: return type == ItemType::防弹头盔;
-    case NowEquipType::防弹衣: return type == ItemType::防弹衣;
-  }
-  return false;
-}
-
-std::shared_ptr<GunItemData>* GunSlot(GameManager& gm, NowEquipType slot) {
-  switch (slot) {
-    case NowEquipType::主武器: return &gm.nowUseMainWeapon;
-    case NowEquipType::副武器: return &gm.nowUseSupWeapon;
-    case NowEquipType::手枪: return &gm.nowUseHandGun;
-    default: return nullptr;
-  }
-}
-
-std::shared_ptr<ArmorItemData>* ArmorSlot(GameManager& gm, NowEquipType slot) {
-  return slot == NowEquipType::头盔 ? &gm.nowUseHeadArmor : slot == NowEquipType::防弹衣 ? &gm.nowUseBodyArmor : nullptr;
-}
-
-ItemDataBase* Equipped(GameManager& gm, NowEquipType slot) {
-  if (auto* gun = GunSlot(gm, slot)) return gun->get();
-  if (auto* armor = ArmorSlot(gm, slot)) return armor->get();
-  return nullptr;
-}
-
 }  // namespace
 
 bool Equip(const Json& a, std::string& e) {
@@ -78,17 +46,11 @@ bool Equip(const Json& a, std::string& e) {
   if (!slot || !IntArg(a, "index", index, e)) return false;
   const auto type = dic->itemTypeDic.find(index);
   if (type == dic->itemTypeDic.end()) return e = "no catalogue item " + std::to_string(index), false;
-  const std::string misfit = "item " + std::to_string(index) + " does not fit that slot";
-  if (IsGunType(type->second)) {
-    std::shared_ptr<GunItemData> gun = dic->GetGunByIndex(index);
-    auto* place = GunSlot(*gm, *slot);
-    if (!place || !Fits(*slot, type->second, gun->bulletType)) return e = misfit, false;
-    *place = std::move(gun);
-    return true;
-  }
-  auto* place = ArmorSlot(*gm, *slot);
-  if (!place || !Fits(*slot, type->second, BulletType::无)) return e = misfit, false;
-  *place = dic->GetArmorByIndex(index);
+  std::shared_ptr<ItemDataBase> item;
+  if (IsGunType(type->second)) item = dic->GetGunByIndex(index);
+  else if (type->second == ItemType::防弹头盔 || type->second == ItemType::防弹衣) item = dic->GetArmorByIndex(index);
+  if (!item || !Loadout::Fits(*slot, *item)) return e = "item " + std::to_string(index) + " does not fit that slot", false;
+  gm->loadout.SetSlot(*slot, item);
   return true;
 }
 
@@ -98,8 +60,8 @@ bool SetDurability(const Json& a, std::string& e) {
   const std::optional<NowEquipType> slot = Slot(a, e);
   int value = 0;
   if (!slot || !IntArg(a, "value", value, e)) return false;
-  ItemDataBase* item = Equipped(*gm, *slot);
-  if (!item || item->itemIndex == -1) return e = "nothing is equipped there", false;
+  const std::shared_ptr<ItemDataBase> item = gm->loadout.Equipped(*slot);
+  if (item->IsEmpty()) return e = "nothing is equipped there", false;
   item->durability = value;
   return true;
 }

@@ -34,28 +34,33 @@ Json Indices(const ItemList& list) {
   return out;
 }
 
-const std::map<std::string, std::function<Json(const GameManager&)>, std::less<>>& Fields() {
-  static const std::map<std::string, std::function<Json(const GameManager&)>, std::less<>> fields = {
+using FieldTable = std::map<std::string, std::function<Json(const GameManager&)>, std::less<>>;
+
+FieldTable BuildFields() {
+  FieldTable fields = {
       {"coinNum", [](const GameManager& g) { return Json(g.coinNum); }},
       {"sliverCoinNum", [](const GameManager& g) { return Json(g.sliverCoinNum); }},
-      {"HGBulletNum", [](const GameManager& g) { return Json(g.HGBulletNum); }},
-      {"ARBulletNum", [](const GameManager& g) { return Json(g.ARBulletNum); }},
-      {"SMGBulletNum", [](const GameManager& g) { return Json(g.SMGBulletNum); }},
-      {"SGBulletNum", [](const GameManager& g) { return Json(g.SGBulletNum); }},
-      {"RFBulletNum", [](const GameManager& g) { return Json(g.RFBulletNum); }},
-      {"nowUseMainWeapon", [](const GameManager& g) { return Json(g.nowUseMainWeapon->itemIndex); }},
-      {"nowUseSupWeapon", [](const GameManager& g) { return Json(g.nowUseSupWeapon->itemIndex); }},
-      {"nowUseHandGun", [](const GameManager& g) { return Json(g.nowUseHandGun->itemIndex); }},
-      {"nowUseBodyArmor", [](const GameManager& g) { return Json(g.nowUseBodyArmor->itemIndex); }},
-      {"nowUseHeadArmor", [](const GameManager& g) { return Json(g.nowUseHeadArmor->itemIndex); }},
-      {"backpackItems", [](const GameManager& g) { return Indices(g.backpackItems); }},
-      {"wareHourseItems", [](const GameManager& g) { return Indices(g.wareHourseItems); }},
+      {"nowUseMainWeapon", [](const GameManager& g) { return Json(g.loadout.nowUseMainWeapon->itemIndex); }},
+      {"nowUseSupWeapon", [](const GameManager& g) { return Json(g.loadout.nowUseSupWeapon->itemIndex); }},
+      {"nowUseHandGun", [](const GameManager& g) { return Json(g.loadout.nowUseHandGun->itemIndex); }},
+      {"nowUseBodyArmor", [](const GameManager& g) { return Json(g.loadout.nowUseBodyArmor->itemIndex); }},
+      {"nowUseHeadArmor", [](const GameManager& g) { return Json(g.loadout.nowUseHeadArmor->itemIndex); }},
+      {"backpackItems", [](const GameManager& g) { return Indices(g.loadout.backpackItems); }},
+      {"wareHourseItems", [](const GameManager& g) { return Indices(g.loadout.wareHourseItems); }},
       {"voiceSwtich", [](const GameManager& g) { return Json(g.voiceSwtich()); }},
       {"soundSwtich", [](const GameManager& g) { return Json(g.soundSwtich()); }},
       {"historyMaxSocre", [](const GameManager& g) { return Json(g.historyMaxSocre()); }},
       {"nowSkin", [](const GameManager& g) { return Json(static_cast<int>(g.nowSkin())); }},
       {"schoolMapLevel", [](const GameManager& g) { return Json(g.schoolMapLevel()); }},
   };
+  // Each calibre's stock under the name it is saved by ("HGBulletNum", ...).
+  for (const Loadout::Calibre& c : Loadout::Calibres())
+    fields.emplace(std::string(c.key->name), [stock = c.stock](const GameManager& g) { return Json(g.loadout.*stock); });
+  return fields;
+}
+
+const FieldTable& Fields() {
+  static const FieldTable fields = BuildFields();
   return fields;
 }
 
@@ -89,11 +94,11 @@ bool RunOp(const Json& a, std::string& e) {
   const std::string op = a.value("op", "");
   if (op == "ChangeCoin") gm->ChangeCoin(IntArg(a, "value"));
   else if (op == "ChangeSliverCoin") gm->ChangeSliverCoin(IntArg(a, "value"));
-  else if (op == "ChangeBulletNum") gm->ChangeBulletNum(IntArg(a, "value"), static_cast<BulletType>(IntArg(a, "bulletType")));
+  else if (op == "ChangeBulletNum") gm->loadout.ChangeBulletNum(IntArg(a, "value"), static_cast<BulletType>(IntArg(a, "bulletType")));
   else if (op == "SaveData") gm->SaveData();
   else if (op == "InsLevel") return StartLevel(*gm, a, e);
-  else if (op == "AddToWarehouse") return AddItem(gm->wareHourseItems, IntArg(a, "index"), e);
-  else if (op == "AddToBackpack") return AddItem(gm->backpackItems, IntArg(a, "index"), e);
+  else if (op == "AddToWarehouse") return AddItem(gm->loadout.wareHourseItems, IntArg(a, "index"), e);
+  else if (op == "AddToBackpack") return AddItem(gm->loadout.backpackItems, IntArg(a, "index"), e);
   else if (op == "Equip") return DriverBattleOps::Equip(a, e);
   else if (op == "SetDurability") return DriverBattleOps::SetDurability(a, e);
   else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);

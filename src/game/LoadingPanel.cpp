@@ -99,7 +99,6 @@ bool LoadingPanel::LoadFailed() {
 engine::Co LoadingPanel::OpenBattleScreen(MapType mode, bool isBack) {
   GameManager::instance->SaveData(Level::LoadedRoundsNow());
   co_await engine::WaitForSeconds(0.2f);
-  GameManager::instance->weaponChangeMarks.Reset(true);
   const BattleScreen* screen = BattleScreen::For(mode);
   if (!screen) {
     engine::Log::Warning("no battle screen for " + std::string(MapTypeName(mode)));
@@ -113,6 +112,9 @@ engine::Co LoadingPanel::NormalLoad(std::string levelName, MapType mapType) {
   Level* level = Level::Current();
   if (LoadFailed() || !level) co_return;
   level->InitLevel();
+  // A new player: every gun is loaded when the battle screen opens. A carried
+  // player (a classroom door) keeps what its magazines hold.
+  GameManager::instance->loadout.weaponChangeMarks.Reset(true);
   co_await OpenBattleScreen(mapType, false);
 }
 

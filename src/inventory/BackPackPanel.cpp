@@ -124,7 +124,10 @@ void BackPackPanel::Awake() {
 
 void BackPackPanel::OnDestroy() { registration_.Reset(); }
 
-void BackPackPanel::Update() { RedrawState(); }
+void BackPackPanel::Update() {
+  RedrawState();
+  Redraw();
+}
 
 // What the game state holds, redrawn when it changed: the coins and whether
 // weapon names show.
@@ -281,21 +284,10 @@ void BackPackPanel::InitSkin() {
 
 // ---- slots ----
 
-std::shared_ptr<ItemDataBase> BackPackPanel::EquippedItem(NowEquipType slot) const {
-  const GameManager& gm = *GameManager::instance;
-  switch (slot) {
-    case NowEquipType::主武器: return gm.nowUseMainWeapon;
-    case NowEquipType::副武器: return gm.nowUseSupWeapon;
-    case NowEquipType::手枪: return gm.nowUseHandGun;
-    case NowEquipType::头盔: return gm.nowUseHeadArmor;
-    case NowEquipType::防弹衣: return gm.nowUseBodyArmor;
-  }
-  return nullptr;
-}
-
 void BackPackPanel::UpdateSlot(NowEquipType slot) {
-  const std::shared_ptr<ItemDataBase> item = EquippedItem(slot);
-  if (!item || item->itemIndex == -1) {
+  const std::shared_ptr<ItemDataBase> item = GameManager::instance->loadout.Equipped(slot);
+  shownSlots_[static_cast<size_t>(slot)] = item.get();
+  if (item->IsEmpty()) {
     SlotDefault(slot);
     return;
   }
@@ -313,40 +305,6 @@ void BackPackPanel::SlotDefault(NowEquipType slot) {
     p.img->size = p.emptySize;
   }
   if (p.text) p.text->text = p.emptyText;
-}
-
-void BackPackPanel::ChangeSlot(NowEquipType slot, const std::shared_ptr<ItemDataBase>& record) {
-  SlotParts p = Parts(slot);
-  if (p.entry) {
-    if (record->itemIndex == -1) p.entry->InitDefault(p.isGun, ItemPlace::装备中);
-    else p.entry->InitItem(record, ItemPlace::装备中, p.naturalSize);
-  }
-  UpdateSlot(slot);
-}
-
-void BackPackPanel::ChangeMainWeapon(std::shared_ptr<GunItemData> changeGun) {
-  GameManager::instance->nowUseMainWeapon = changeGun;
-  ChangeSlot(NowEquipType::主武器, changeGun);
-}
-
-void BackPackPanel::ChangeSupWeapon(std::shared_ptr<GunItemData> changeGun) {
-  GameManager::instance->nowUseSupWeapon = changeGun;
-  ChangeSlot(NowEquipType::副武器, changeGun);
-}
-
-void BackPackPanel::ChangeHandGun(std::shared_ptr<GunItemData> changeGun) {
-  GameManager::instance->nowUseHandGun = changeGun;
-  ChangeSlot(NowEquipType::手枪, changeGun);
-}
-
-void BackPackPanel::ChangeHeadArmor(std::shared_ptr<ArmorItemData> changeArmor) {
-  GameManager::instance->nowUseHeadArmor = changeArmor;
-  ChangeSlot(NowEquipType::头盔, changeArmor);
-}
-
-void BackPackPanel::ChangeBodyArmor(std::shared_ptr<ArmorItemData> changeArmor) {
-  GameManager::instance->nowUseBodyArmor = changeArmor;
-  ChangeSlot(NowEquipType::防弹衣, changeArmor);
 }
 
 void BackPackPanel::InitNowUseEqui() {
@@ -386,82 +344,87 @@ void BackPackPanel::RebuildList(GameObject* container, const ItemList& items, It
   }
 }
 
-bool BackPackPanel::RemoveEntry(ItemList& list, PropItem* remove) {
-  if (!remove) return false;
-  const auto at = std::find(list.begin(), list.end(), remove->thisData);
-  if (at == list.end()) return false;
-  list.erase(at);
-  engine::DestroyImmediate(&remove->gameObject());
-  return true;
-}
-
 void BackPackPanel::InitBackpackList() {
-  RebuildList(backpackListT, GameManager::instance->backpackItems, ItemPlace::背包);
+  RebuildList(backpackListT, GameManager::instance->loadout.backpackItems, ItemPlace::背包);
+  Remember(GameManager::instance->loadout.backpackItems, shownBackpack_);
   UpdateBPSize();
 }
 
 void BackPackPanel::InitWareHourseList() {
-  RebuildList(wareHourseT, GameManager::instance->wareHourseItems, ItemPlace::仓库);
+  RebuildList(wareHourseT, GameManager::instance->loadout.wareHourseItems, ItemPlace::仓库);
+  Remember(GameManager::instance->loadout.wareHourseItems, shownWareHourse_);
   if (wareHourseT) FitGridHeight(*wareHourseT);
 }
 
 void BackPackPanel::InitEnemyBackPackList(ItemList& enemyItems) {
   RebuildList(enemyBP_T, enemyItems, ItemPlace::战利品);
+  Remember(enemyItems, shownLoot_);
   if (enemyBP_T) FitGridHeight(*enemyBP_T);
 }
 
-void BackPackPanel::BackPackAddItem(std::shared_ptr<ItemDataBase> insData) {
-  GameManager::instance->backpackItems.push_back(insData);
-  MakeEntry(backpackListT, std::move(insData), ItemPlace::背包);
-  UpdateBPSize();
+// ---- redrawing what changed ----
+
+void BackPackPanel::Remember(const ItemList& items, std::vector<const ItemDataBase*>& shown) {
+  shown.clear();
+  for (const auto& item : items) shown.push_back(item.get());
 }
 
-bool BackPackPanel::BackPackRemoveItem(PropItem* remove) {
-  const bool removed = RemoveEntry(GameManager::instance->backpackItems, remove);
-  UpdateBPSize();
-  return removed;
+bool BackPackPanel::Differs(const ItemList& items, const std::vector<const ItemDataBase*>& shown) {
+  return !std::equal(items.begin(), items.end(), shown.begin(), shown.end(),
+                     [](const std::shared_ptr<ItemDataBase>& item, const ItemDataBase* was) { return item.get() == was; });
 }
 
-void BackPackPanel::WareHourseAddItem(std::shared_ptr<ItemDataBase> insData) {
-  GameManager::instance->wareHourseItems.push_back(insData);
-  MakeEntry(wareHourseT, std::move(insData), ItemPlace::仓库);
-  if (wareHourseT) FitGridHeight(*wareHourseT);
+void BackPackPanel::Redraw() {
+  const Loadout& loadout = GameManager::instance->loadout;
+  for (const SlotPath& s : kSlotPaths)
+    if (loadout.Equipped(s.slot).get() != shownSlots_[static_cast<size_t>(s.slot)]) UpdateSlot(s.slot);
+  if (Differs(loadout.backpackItems, shownBackpack_)) {
+    SyncList(backpackListT, loadout.backpackItems, ItemPlace::背包, shownBackpack_);
+    UpdateBPSize();
+  }
+  if (nowOpenType == BP_PanelType::背包和仓库 && Differs(loadout.wareHourseItems, shownWareHourse_)) {
+    SyncList(wareHourseT, loadout.wareHourseItems, ItemPlace::仓库, shownWareHourse_);
+    if (wareHourseT) FitGridHeight(*wareHourseT);
+  }
+  if (nowOpenType == BP_PanelType::背包和敌方背包 && Differs(*itemInEnemyBP, shownLoot_)) {
+    SyncList(enemyBP_T, *itemInEnemyBP, ItemPlace::战利品, shownLoot_);
+    if (enemyBP_T) FitGridHeight(*enemyBP_T);
+  }
 }
 
-bool BackPackPanel::WareHourseRemoveItem(PropItem* remove) {
-  const bool removed = RemoveEntry(GameManager::instance->wareHourseItems, remove);
-  if (wareHourseT) FitGridHeight(*wareHourseT);
-  return removed;
+// The entries show `shown`, in order. Lists only lose records and gain them at
+// the end, so one walk in step keeps the entries that still match, destroys
+// those whose record left and makes entries for the records after the last
+// match, without reading the entries that stay.
+void BackPackPanel::SyncList(GameObject* container, const ItemList& items, ItemPlace place,
+                             std::vector<const ItemDataBase*>& shown) {
+  if (container && container->childCount() != shown.size()) RebuildList(container, items, place);
+  if (container && container->childCount() == shown.size()) {
+    size_t child = 0, next = 0;
+    for (const ItemDataBase* was : shown) {
+      if (next < items.size() && items[next].get() == was) {
+        ++next;
+        ++child;
+      } else {
+        engine::DestroyImmediate(container->GetChild(child));
+      }
+    }
+    for (; next < items.size(); ++next) MakeEntry(container, items[next], place);
+  }
+  Remember(items, shown);
 }
-
-void BackPackPanel::EnemyBPAddItem(std::shared_ptr<ItemDataBase> insData) {
-  itemInEnemyBP->push_back(insData);
-  MakeEntry(enemyBP_T, std::move(insData), ItemPlace::战利品);
-  if (enemyBP_T) FitGridHeight(*enemyBP_T);
-}
-
-bool BackPackPanel::EnemyBPRemoveItem(PropItem* remove) {
-  const bool removed = RemoveEntry(*itemInEnemyBP, remove);
-  if (enemyBP_T) FitGridHeight(*enemyBP_T);
-  return removed;
-}
-
-bool BackPackPanel::BackpackFull() const { return GameManager::instance->BackpackFull(); }
 
 bool BackPackPanel::TryToGetPropItem(std::shared_ptr<ItemDataBase> item) {
   if (!item) return false;
-  if (!GameManager::instance->TryToGetPropItem(item)) {
+  if (!GameManager::instance->loadout.TryToGetPropItem(item)) {
     if (Level* level = Level::Current(); level && level->m_player) level->m_player->ShowHint(" 背包已满!");
     return false;
   }
-  if (gameObject().activeInHierarchy()) {
-    MakeEntry(backpackListT, std::move(item), ItemPlace::背包);
-    UpdateBPSize();
-  }
+  if (gameObject().activeInHierarchy()) Redraw();
   return true;
 }
 
-void BackPackPanel::ResetWeaponChangeMark(bool setTrue) { GameManager::instance->weaponChangeMarks.Reset(setTrue); }
+void BackPackPanel::ResetWeaponChangeMark(bool setTrue) { GameManager::instance->loadout.weaponChangeMarks.Reset(setTrue); }
 
 void BackPackPanel::UpdateBPSize() {
   if (!backpackListT) return;

@@ -1,12 +1,13 @@
 #pragma once
 // The inventory screen: the five equipment slots and the knife, the backpack's
 // items in a scrolling grid and, by how it was opened, nothing else, the
-// warehouse, or the loot list of a container or fallen character. The item
-// details (ItemShowPanel) call its operations to move items; it keeps its
-// widgets and the game state's lists in step and leaves saving to the panel
-// manager.
+// warehouse, or the loot list of a container or fallen character. It shows the
+// loadout: the item details (ItemShowPanel) call the loadout's operations and
+// then Redraw, and its own update redraws whatever else changed the loadout
+// meanwhile (a pickup). Saving is left to the panel manager.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/BackpackScreen.h"
 #include "core/GameManager.h"
@@ -98,38 +99,24 @@ class BackPackPanel : public PanelBase, public BackpackScreen {
   void HandGunDefault() { SlotDefault(NowEquipType::手枪); }
   void HeadArmorDefault() { SlotDefault(NowEquipType::头盔); }
   void BodyArmorDefault() { SlotDefault(NowEquipType::防弹衣); }
-  void ChangeMainWeapon(std::shared_ptr<GunItemData> changeGun);
-  void ChangeSupWeapon(std::shared_ptr<GunItemData> changeGun);
-  void ChangeHandGun(std::shared_ptr<GunItemData> changeGun);
-  void ChangeHeadArmor(std::shared_ptr<ArmorItemData> changeArmor);
-  void ChangeBodyArmor(std::shared_ptr<ArmorItemData> changeArmor);
   void InitNowUseEqui();
-  // The record in a slot of the game state (the empty record for an empty slot).
-  std::shared_ptr<ItemDataBase> EquippedItem(NowEquipType slot) const;
 
   void InitBackpackList();
   void InitWareHourseList();
   void InitEnemyBackPackList(ItemList& enemyItems);
-  void BackPackAddItem(std::shared_ptr<ItemDataBase> insData);
-  // The remove operations take the entry's record out of their list by identity
-  // and destroy the entry at once; false (nothing changed) when the record is
-  // not in that list.
-  bool BackPackRemoveItem(PropItem* remove);
-  void WareHourseAddItem(std::shared_ptr<ItemDataBase> insData);
-  bool WareHourseRemoveItem(PropItem* remove);
-  void EnemyBPAddItem(std::shared_ptr<ItemDataBase> insData);
-  bool EnemyBPRemoveItem(PropItem* remove);
+  // Brings the slots and the shown lists in step with the loadout: entries of
+  // records that left a list go, records new to it get an entry at the end.
+  void Redraw();
+  // A pickup: into the backpack, or the hint that it is full.
   bool TryToGetPropItem(std::shared_ptr<ItemDataBase> item);
   void ResetWeaponChangeMark(bool setTrue);
   void UpdateBPSize();
-  bool BackpackFull() const;
 
  private:
   struct SlotParts;
   SlotParts Parts(NowEquipType slot);
   void UpdateSlot(NowEquipType slot);
   void SlotDefault(NowEquipType slot);
-  void ChangeSlot(NowEquipType slot, const std::shared_ptr<ItemDataBase>& record);
   void Bind();
   void BindSlotEntries();
   void Listen();
@@ -138,10 +125,16 @@ class BackPackPanel : public PanelBase, public BackpackScreen {
   void RebuildList(engine::GameObject* container, const ItemList& items, ItemPlace place);
   void FillEntry(PropItem& entry, std::shared_ptr<ItemDataBase> data, ItemPlace place);
   PropItem* MakeEntry(engine::GameObject* container, std::shared_ptr<ItemDataBase> data, ItemPlace place);
-  bool RemoveEntry(ItemList& list, PropItem* remove);
+  void SyncList(engine::GameObject* container, const ItemList& items, ItemPlace place,
+                std::vector<const ItemDataBase*>& shown);
+  static void Remember(const ItemList& items, std::vector<const ItemDataBase*>& shown);
+  static bool Differs(const ItemList& items, const std::vector<const ItemDataBase*>& shown);
 
   void RedrawState();
   ItemList noLoot_;
+  // The records last drawn, to tell what changed.
+  const ItemDataBase* shownSlots_[5] = {};
+  std::vector<const ItemDataBase*> shownBackpack_, shownWareHourse_, shownLoot_;
   BackpackScreen::Registry::Token registration_;
   int shownCoins_ = -1;
   bool namesHidden_ = false;

@@ -10,9 +10,6 @@
 #include "engine/Log.h"
 #include "inventory/BackPackPanel.h"
 #include "inventory/NowUsePropItem.h"
-#include "items/BulletItemData.h"
-#include "items/HealItemData.h"
-#include "items/ItemDicManager.h"
 #include "core/MainHintPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -67,7 +64,6 @@ const ButtonRow* FindRow(const ButtonRow (&rows)[N], BP_PanelType mode, ItemPlac
 
 bool IsArmour(ItemType t) { return t == ItemType::防弹头盔 || t == ItemType::防弹衣; }
 bool IsLongGun(ItemType t) { return IsGunType(t) && t != ItemType::手枪; }
-bool IsWeaponSlot(NowEquipType s) { return s == NowEquipType::主武器 || s == NowEquipType::副武器 || s == NowEquipType::手枪; }
 
 Player* PlayerInPlay() {
   Level* level = Level::Current();
@@ -121,7 +117,7 @@ void ItemShowPanel::Listen() {
 }
 
 void ItemShowPanel::OpenShowPanel(PropItem* choose, PanelType fromPanel) {
-  if (!choose || !choose->thisData || choose->thisData->itemIndex == -1) return;
+  if (!choose || !choose->thisData || choose->thisData->IsEmpty()) return;
   gameObject().SetActive(true);  // the details start hidden: their widgets bind on first showing
   nowChoose = choose;
   ResetButtons();
@@ -188,10 +184,7 @@ void ItemShowPanel::ResetSupplyButtons(BP_PanelType mode, ItemPlace place, bool 
 }
 
 void ItemShowPanel::SetCaptions(ItemType kind) {
-  auto empty = [this](NowEquipType slot) {
-    const auto item = backPackPanel->EquippedItem(slot);
-    return !item || item->itemIndex == -1;
-  };
+  auto empty = [this](NowEquipType slot) { return loadout().Equipped(slot)->IsEmpty(); };
   if (kind == ItemType::手枪) {
     SetCaption(equipOrChangeMain, empty(NowEquipType::手枪) ? "装备" : "替换");
   } else if (IsGunType(kind)) {
@@ -205,43 +198,12 @@ void ItemShowPanel::SetCaptions(ItemType kind) {
 
 // ---- moving items ----
 
-bool ItemShowPanel::InItsList(const PropItem& entry) const {
-  const GameManager& gm = *GameManager::instance;
-  const ItemList* list = nullptr;
-  switch (entry.placeType) {
-    case ItemPlace::背包: list = &gm.backpackItems; break;
-    case ItemPlace::仓库: list = &gm.wareHourseItems; break;
-    case ItemPlace::战利品: list = backPackPanel->itemInEnemyBP; break;
-    default: return false;
-  }
-  return std::find(list->begin(), list->end(), entry.thisData) != list->end();
-}
-
-bool ItemShowPanel::TakeFromPlace(PropItem& entry) {
-  switch (entry.placeType) {
-    case ItemPlace::背包: return backPackPanel->BackPackRemoveItem(&entry);
-    case ItemPlace::仓库: return backPackPanel->WareHourseRemoveItem(&entry);
-    case ItemPlace::战利品: return backPackPanel->EnemyBPRemoveItem(&entry);
-    default: return false;
-  }
-}
-
-void ItemShowPanel::PutAtPlace(ItemPlace place, std::shared_ptr<ItemDataBase> record) {
-  switch (place) {
-    case ItemPlace::背包: backPackPanel->BackPackAddItem(std::move(record)); break;
-    case ItemPlace::仓库: backPackPanel->WareHourseAddItem(std::move(record)); break;
-    case ItemPlace::战利品: backPackPanel->EnemyBPAddItem(std::move(record)); break;
-    default: break;
-  }
-}
+Loadout& ItemShowPanel::loadout() const { return GameManager::instance->loadout; }
 
 void ItemShowPanel::EquipOrChangeMain() {
   const PropItem* entry = nowChoose.Get();
   const ItemType kind = entry && entry->thisData ? entry->thisData->itemType : ItemType::无;
-  if (IsLongGun(kind)) EquipInto(NowEquipType::主武器);
-  else if (kind == ItemType::手枪) EquipInto(NowEquipType::手枪);
-  else if (kind == ItemType::防弹头盔) EquipInto(NowEquipType::头盔);
-  else if (kind == ItemType::防弹衣) EquipInto(NowEquipType::防弹衣);
+  if (const std::optional<NowEquipType> slot = Loadout::SlotFor(kind)) EquipInto(*slot);
   else engine::Log::Error("类型错误");
   CloseShowPanel();
 }
@@ -254,82 +216,42 @@ void ItemShowPanel::EquipOrChangeSup() {
 }
 
 void ItemShowPanel::EquipInto(NowEquipType slot) {
-  PropItem& entry = *nowChoose.Get();
-  const std::shared_ptr<ItemDataBase> record = entry.thisData;
-  const auto gun = std::dynamic_pointer_cast<GunItemData>(record);
-  const auto armour = std::dynamic_pointer_cast<ArmorItemData>(record);
-  const bool fits = IsWeaponSlot(slot) ? gun != nullptr : armour != nullptr;
-  if (entry.placeType == ItemPlace::装备中 || !InItsList(entry) || !fits) {
+  const PropItem& entry = *nowChoose.Get();
+  if (loadout().Equip(entry.thisData, entry.placeType, slot, backPackPanel->itemInEnemyBP, MagazineInPlay(slot)) !=
+      Loadout::Result::Done)
     engine::Log::Error("类型错误");
-    return;
-  }
-  // The slot's old item takes the chosen one's place, so the two swap.
-  if (const auto old = backPackPanel->EquippedItem(slot); old && old->itemIndex != -1) PutAtPlace(entry.placeType, old);
-  switch (slot) {
-    case NowEquipType::主武器:
-      backPackPanel->ChangeMainWeapon(gun);
-      GameManager::instance->weaponChangeMarks.mainHasChange = true;
-      break;
-    case NowEquipType::副武器:
-      backPackPanel->ChangeSupWeapon(gun);
-      GameManager::instance->weaponChangeMarks.supHasChange = true;
-      break;
-    case NowEquipType::手枪:
-      backPackPanel->ChangeHandGun(gun);
-      GameManager::instance->weaponChangeMarks.handgunHasChange = true;
-      break;
-    case NowEquipType::头盔: backPackPanel->ChangeHeadArmor(armour); break;
-    case NowEquipType::防弹衣: backPackPanel->ChangeBodyArmor(armour); break;
-  }
-  TakeFromPlace(entry);
+  backPackPanel->Redraw();
 }
 
 void ItemShowPanel::UseProp() {
-  PropItem* entry = nowChoose.Get();
+  const PropItem* entry = nowChoose.Get();
   const std::shared_ptr<ItemDataBase> record = entry ? entry->thisData : nullptr;
-  if (!record || entry->placeType != ItemPlace::背包 || !InItsList(*entry)) {
-    engine::Log::Error("类型错误");
-    CloseShowPanel();
-    return;
-  }
-  if (const auto heal = std::dynamic_pointer_cast<HealItemData>(record); heal && record->itemType == ItemType::回复药) {
+  bool noPlayer = false;
+  auto heal = [&noPlayer](int hp) {
     Player* player = PlayerInPlay();
-    if (!player) {
-      engine::Log::Error("no player to heal: the item stays in the backpack");
-      CloseShowPanel();
-      return;
-    }
-    player->Heal(heal->healNum);
-  } else if (const auto bullets = std::dynamic_pointer_cast<BulletItemData>(record);
-             bullets && record->itemType == ItemType::子弹) {
-    GameManager::instance->ChangeBulletNum(bullets->saveNum, bullets->bulletType);
-  } else {
-    engine::Log::Error("类型错误");
-    CloseShowPanel();
-    return;
-  }
-  TakeFromPlace(*entry);
+    if (player) player->Heal(hp);
+    noPlayer = !player;
+    return player != nullptr;
+  };
+  if (!record || entry->placeType != ItemPlace::背包 || loadout().Use(record, heal) != Loadout::Result::Done)
+    engine::Log::Error(noPlayer ? "no player to heal: the item stays in the backpack" : "类型错误");
+  backPackPanel->Redraw();
   CloseShowPanel();
 }
 
+// A full backpack says so and leaves the details open.
 bool ItemShowPanel::RefuseWhenBackpackFull() {
-  if (!backPackPanel->BackpackFull()) return false;
+  if (!loadout().BackpackFull()) return false;
   if (PanelManager::instance && PanelManager::instance->mainHintPanel)
     PanelManager::instance->mainHintPanel->OpenMainHintPanel(std::string("背包已满"));
   return true;
 }
 
-// A gun leaving its slot for a list takes its loaded rounds back to the stock
-// while a match runs; otherwise they would stay in a magazine with no gun.
-void ItemShowPanel::ReturnLoadedRounds(NowEquipType slot) {
+// A gun leaving its slot while a match runs takes the rounds loaded in it
+// back to its own calibre; between matches there are none.
+int* ItemShowPanel::MagazineInPlay(NowEquipType slot) {
   Player* player = PlayerInPlay();
-  if (!player) return;
-  switch (slot) {
-    case NowEquipType::主武器: player->ReturnMainWeaponBullet(); break;
-    case NowEquipType::副武器: player->ReturnSupWeaponBullet(); break;
-    case NowEquipType::手枪: player->ReturnHandGunBullet(); break;
-    default: break;
-  }
+  return player ? player->MagazineOf(slot) : nullptr;
 }
 
 void ItemShowPanel::RemoveEquip() {
@@ -340,27 +262,21 @@ void ItemShowPanel::RemoveEquip() {
     return;
   }
   if (RefuseWhenBackpackFull()) return;
-  MoveOutOfSlot(*slotEntry, &BackPackPanel::BackPackAddItem);
+  MoveOutOfSlot(*slotEntry, ItemPlace::背包);
   CloseShowPanel();
 }
 
-void ItemShowPanel::MoveOutOfSlot(PropItem& entry, AddOperation add) {
+void ItemShowPanel::MoveOutOfSlot(PropItem& entry, ItemPlace to) {
   auto* slotEntry = dynamic_cast<NowUsePropItem*>(&entry);
   if (!slotEntry) return;
-  const auto item = backPackPanel->EquippedItem(slotEntry->equipType);
-  if (!item || item->itemIndex == -1) return;  // an empty slot gives nothing
-  ReturnLoadedRounds(slotEntry->equipType);
-  (backPackPanel->*add)(item);
-  RemoveNowUse(*slotEntry);
+  loadout().Unequip(slotEntry->equipType, to, MagazineInPlay(slotEntry->equipType));
+  backPackPanel->Redraw();
 }
 
-void ItemShowPanel::MoveOutOfList(PropItem& entry, AddOperation add) {
-  if (!InItsList(entry)) {
+void ItemShowPanel::MoveOutOfList(PropItem& entry, ItemPlace to) {
+  if (loadout().Move(entry.thisData, entry.placeType, to, backPackPanel->itemInEnemyBP) != Loadout::Result::Done)
     engine::Log::Error("类型错误");
-    return;
-  }
-  (backPackPanel->*add)(entry.thisData);
-  TakeFromPlace(entry);
+  backPackPanel->Redraw();
 }
 
 void ItemShowPanel::SetItemToBackPack() {
@@ -369,11 +285,10 @@ void ItemShowPanel::SetItemToBackPack() {
   if (RefuseWhenBackpackFull()) return;
   switch (entry->placeType) {
     case ItemPlace::战利品:
-    case ItemPlace::仓库: MoveOutOfList(*entry, &BackPackPanel::BackPackAddItem); break;
-    case ItemPlace::装备中: MoveOutOfSlot(*entry, &BackPackPanel::BackPackAddItem); break;
+    case ItemPlace::仓库: MoveOutOfList(*entry, ItemPlace::背包); break;
+    case ItemPlace::装备中: MoveOutOfSlot(*entry, ItemPlace::背包); break;
     default: engine::Log::Error("类型错误"); break;
   }
-  backPackPanel->UpdateBPSize();
   CloseShowPanel();
 }
 
@@ -381,57 +296,37 @@ void ItemShowPanel::SetItemToWareHourse() {
   PropItem* entry = nowChoose.Get();
   if (!entry) return;
   switch (entry->placeType) {
-    case ItemPlace::背包: MoveOutOfList(*entry, &BackPackPanel::WareHourseAddItem); break;
-    case ItemPlace::装备中: MoveOutOfSlot(*entry, &BackPackPanel::WareHourseAddItem); break;
+    case ItemPlace::背包: MoveOutOfList(*entry, ItemPlace::仓库); break;
+    case ItemPlace::装备中: MoveOutOfSlot(*entry, ItemPlace::仓库); break;
     case ItemPlace::战利品: break;  // loot goes to the warehouse only through the backpack
     default: engine::Log::Error("类型错误"); break;
   }
-  backPackPanel->UpdateBPSize();
   CloseShowPanel();
 }
 
-void ItemShowPanel::RemoveNowUse(NowUsePropItem& slotEntry) {
-  const ItemDicManager& dic = *ItemDicManager::instance;
-  switch (slotEntry.equipType) {
-    case NowEquipType::主武器: backPackPanel->ChangeMainWeapon(dic.GetGunByIndex(-1)); return;
-    case NowEquipType::副武器: backPackPanel->ChangeSupWeapon(dic.GetGunByIndex(-1)); return;
-    case NowEquipType::手枪: backPackPanel->ChangeHandGun(dic.GetGunByIndex(-1)); return;
-    case NowEquipType::头盔: backPackPanel->ChangeHeadArmor(dic.GetArmorByIndex(-1)); return;
-    case NowEquipType::防弹衣: backPackPanel->ChangeBodyArmor(dic.GetArmorByIndex(-1)); return;
-  }
-  engine::Log::Error("类型错误");
-}
-
 void ItemShowPanel::SellItem() {
-  PropItem* entry = nowChoose.Get();
-  const std::optional<int> value = entry && entry->thisData ? SaleValue(*entry->thisData) : std::nullopt;
-  if (!value) {
+  const PropItem* entry = nowChoose.Get();
+  const std::shared_ptr<ItemDataBase> record = entry ? entry->thisData : nullptr;
+  const bool fromAList = entry && (entry->placeType == ItemPlace::背包 || entry->placeType == ItemPlace::仓库);
+  if (!record || !Loadout::SaleValue(*record) || !fromAList) {
     engine::Log::Error("类型错误");
-    CloseShowPanel();
-    return;
+  } else if (const std::optional<int> coins = loadout().Sell(record, entry->placeType)) {
+    GameManager::instance->ChangeCoin(*coins);  // coins only for an item that really left a list
   }
-  // Coins only for an item that really left a list.
-  bool sold = false;
-  switch (entry->placeType) {
-    case ItemPlace::仓库: sold = backPackPanel->WareHourseRemoveItem(entry); break;
-    case ItemPlace::背包: sold = backPackPanel->BackPackRemoveItem(entry); break;
-    default: engine::Log::Error("类型错误"); break;
-  }
-  if (sold) GameManager::instance->ChangeCoin(*value);
+  backPackPanel->Redraw();
   CloseShowPanel();
 }
 
 void ItemShowPanel::DiscardItem() {
-  PropItem* entry = nowChoose.Get();
+  const PropItem* entry = nowChoose.Get();
   Player* player = PlayerInPlay();
-  if (!entry || entry->placeType != ItemPlace::背包 || !InItsList(*entry)) {
+  if (!entry || entry->placeType != ItemPlace::背包 || !loadout().Holds(ItemPlace::背包, entry->thisData, nullptr)) {
     engine::Log::Error("类型错误");
   } else if (!player) {
     engine::Log::Error("no player to drop the item: it stays in the backpack");
   } else {
-    const std::shared_ptr<ItemDataBase> record = entry->thisData;
-    TakeFromPlace(*entry);
-    player->DiscardProp(record);
+    player->DiscardProp(loadout().Drop(entry->thisData));
   }
+  backPackPanel->Redraw();
   CloseShowPanel();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The item details of the inventory screen: the detail view with the action
 // buttons that fit the item's kind, where it lies and the screen's mode, and
-// the actions themselves. Every action moves records only through the
-// inventory screen's add and remove operations, so an item is never lost or
-// copied on the way; each ends by closing the details, except a move into a
-// full backpack, which is refused with the panel left open.
+// the actions themselves. Every action is one operation of the loadout, after
+// which the inventory screen redraws; each ends by closing the details, except
+// a move into a full backpack, which is refused with the panel left open.
 #include <memory>
 
 #include "engine/Object.h"
@@ -16,6 +15,7 @@ class Button;
 }
 class BackPackPanel;
 class ItemDataBase;
+class Loadout;
 class NowUsePropItem;
 class PropItem;
 
@@ -49,7 +49,6 @@ class ItemShowPanel : public PropShowBase {
   void RemoveEquip();
   void SetItemToBackPack();
   void SetItemToWareHourse();
-  void RemoveNowUse(NowUsePropItem& nowChoose);
   void SellItem();
   void DiscardItem();
 
@@ -61,16 +60,13 @@ class ItemShowPanel : public PropShowBase {
   void SetCaptions(ItemType kind);
   void ResetGearButtons(BP_PanelType mode, ItemPlace place, ItemType kind);
   void ResetSupplyButtons(BP_PanelType mode, ItemPlace place, bool usable);
+  Loadout& loadout() const;
   void EquipInto(NowEquipType slot);
-  // The chosen entry's record is in the list of its place (backpack, warehouse or loot).
-  bool InItsList(const PropItem& entry) const;
-  bool TakeFromPlace(PropItem& entry);
-  void PutAtPlace(ItemPlace place, std::shared_ptr<ItemDataBase> record);
-  void ReturnLoadedRounds(NowEquipType slot);
-  using AddOperation = void (BackPackPanel::*)(std::shared_ptr<ItemDataBase>);
+  // The rounds loaded in a slot's gun while a match runs; null between matches.
+  static int* MagazineInPlay(NowEquipType slot);
   // The item of a slot entry's slot into a list, the slot emptied; nothing for an empty slot.
-  void MoveOutOfSlot(PropItem& entry, AddOperation add);
+  void MoveOutOfSlot(PropItem& entry, ItemPlace to);
   // The entry's record into another list and out of its own.
-  void MoveOutOfList(PropItem& entry, AddOperation add);
+  void MoveOutOfList(PropItem& entry, ItemPlace to);
   bool RefuseWhenBackpackFull();
 };

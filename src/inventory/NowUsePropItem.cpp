@@ -4,5 +4,5 @@
 
 void NowUsePropItem::InitItem(std::shared_ptr<ItemDataBase> dataBase, ItemPlace place, bool needSetImage) {
   PropItem::InitItem(std::move(dataBase), place, false);
-  if (needSetImage && m_Img && thisData && thisData->itemIndex != -1) m_Img->SetNativeSize();
+  if (needSetImage && m_Img && thisData && !thisData->IsEmpty()) m_Img->SetNativeSize();
 }

@@ -53,7 +53,7 @@ void PropItem::InitItem(std::shared_ptr<ItemDataBase> dataBase, ItemPlace place,
   placeType = place;
   const GameManager* gm = GameManager::instance;
   if (m_name) m_name->gameObject().SetActive(!(gm && gm->hideWeaponTextSwtich));
-  if (!thisData || thisData->itemIndex == -1) {
+  if (!thisData || thisData->IsEmpty()) {
     engine::Log::Error("生成方法错误");
     if (m_name) m_name->text.clear();  // a reused entry shows nothing of its last item
     if (m_Img) m_Img->sprite = nullptr;

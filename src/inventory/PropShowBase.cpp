@@ -1,9 +1,8 @@
 #include "inventory/PropShowBase.h"
 
-#include <climits>
-#include <cstdint>
 #include <string>
 
+#include "core/Loadout.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "items/ArmorItemData.h"
@@ -20,6 +19,7 @@ namespace {
 
 bool IsArmour(ItemType t) { return t == ItemType::防弹头盔 || t == ItemType::防弹衣; }
 bool IsSupply(ItemType t) { return t == ItemType::子弹 || t == ItemType::回复药 || t == ItemType::换金道具; }
+
 
 void ShowLine(engine::ui::Text* line, const std::string& text) {
   if (!line) return;
@@ -48,21 +48,9 @@ void PropShowBase::Awake() {
   priceText = b.Get<engine::ui::Text>("Box/PriceLabel/priceText");
 }
 
-int PropShowBase::WornValue(int durability, int price) {
-  const int64_t value = static_cast<int64_t>(durability) * (price / 10) / 400;
-  if (value < 0) return 0;
-  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-std::optional<int> PropShowBase::SaleValue(const ItemDataBase& item) {
-  if (IsGunType(item.itemType) || IsArmour(item.itemType)) return WornValue(item.durability, item.price);
-  if (IsSupply(item.itemType)) return item.price < 0 ? 0 : item.price;
-  return std::nullopt;
-}
-
 int PropShowBase::ShownPrice(const ItemDataBase& item, bool worn, PanelType fromPanel) const {
   if (useSliverCoin) return item.price / 10;
-  if (worn && fromPanel == PanelType::BackpackPanel) return WornValue(item.durability, item.price);
+  if (worn && fromPanel == PanelType::BackpackPanel) return Loadout::WornValue(item.durability, item.price);
   return item.price;
 }
 

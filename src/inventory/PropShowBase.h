@@ -38,12 +38,6 @@ class PropShowBase : public engine::Component {
   // False (nothing shown) for a kind the view does not know.
   bool OpenShow(const ItemDataBase& showItem, PanelType fromPanel);
 
-  // What a worn gun or armour is worth: durability × (price / 10) / 400, in
-  // integers in that order, kept within 0 ... INT_MAX whatever the record holds.
-  static int WornValue(int durability, int price);
-  // The coins an item sells for; none for a kind that cannot be sold.
-  static std::optional<int> SaleValue(const ItemDataBase& item);
-
  protected:
   bool useSliverCoin = false;  // prices in silver coins (the school shop's buy panel)
   virtual const char* Layout() const = 0;

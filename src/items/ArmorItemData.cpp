@@ -15,12 +15,12 @@ ArmorItemData::ArmorItemData(std::string_view index, std::string name, std::stri
                              std::string_view pri, std::string_view level, int dur) {
   ReadBaseText(index, std::move(name), iType, pri);
   defendLevel = ParseItemInt(level, "defendLevel");
-  durability = itemIndex == -1 ? 0 : dur;
+  durability = IsEmpty() ? 0 : dur;
 }
 
 ArmorItemData::ArmorItemData(const ArmorItemData& other) : ItemDataBase(other), defendLevel(other.defendLevel) {
   // The empty armour stays an empty record (durability 0), like a row with index -1.
-  durability = other.itemIndex == -1 ? 0 : kFullDurability;
+  durability = other.IsEmpty() ? 0 : kFullDurability;
 }
 
 nlohmann::ordered_json ArmorItemData::ToJson() const {

@@ -33,7 +33,7 @@ GunItemData::GunItemData(std::string_view index, std::string name, std::string_v
   shotDis = ParseItemInt(dis, "shotDis");
   bulletType = static_cast<BulletType>(ParseItemInt(bType, "bulletType"));
   saveBulletsNum = ParseItemInt(saveBullets, "saveBulletsNum");
-  durability = itemIndex == -1 ? 0 : dur;
+  durability = IsEmpty() ? 0 : dur;
 }
 
 GunItemData::GunItemData(CultivateSkill skill, int dam, int speed, int dis)

@@ -27,6 +27,9 @@ class ItemDataBase {
   // every other key is ignored. Throws ItemDataError naming the key at fault.
   static ItemDataBase FromJson(const nlohmann::ordered_json& object);
 
+  // An empty slot's record: the catalogue's reserved -1, or a record never filled (0).
+  bool IsEmpty() const { return itemIndex == -1 || itemIndex == 0; }
+
   int itemIndex = 0;
   std::string itemName;
   ItemType itemType = static_cast<ItemType>(0);

@@ -116,14 +116,14 @@ void MainMenuPanel::ChracterEquipInit() {
   const GameManager& gm = *GameManager::instance;
   const ItemDicManager& dic = *ItemDicManager::instance;
   auto show = [&](Image* image, const std::shared_ptr<ItemDataBase>& item) {
-    const bool equipped = item && item->itemIndex != -1;
+    const bool equipped = item && !item->IsEmpty();
     image->gameObject().SetActive(equipped);
     if (equipped) image->sprite = engine::Resources::LoadSprite(dic.TryToFindItemImg(item->itemIndex, true));
   };
-  show(dogMainWeapon, gm.nowUseMainWeapon);
-  const int body = gm.nowUseBodyArmor ? gm.nowUseBodyArmor->itemIndex : -1;
+  show(dogMainWeapon, gm.loadout.nowUseMainWeapon);
+  const int body = gm.loadout.nowUseBodyArmor ? gm.loadout.nowUseBodyArmor->itemIndex : -1;
   const bool large = std::find(body400List.begin(), body400List.end(), body) != body400List.end();
-  show(dogBodyArmor400, large ? gm.nowUseBodyArmor : nullptr);
-  show(dogBodyArmor300, large ? nullptr : gm.nowUseBodyArmor);
-  show(dogHeadArmor, gm.nowUseHeadArmor);
+  show(dogBodyArmor400, large ? gm.loadout.nowUseBodyArmor : nullptr);
+  show(dogBodyArmor300, large ? nullptr : gm.loadout.nowUseBodyArmor);
+  show(dogHeadArmor, gm.loadout.nowUseHeadArmor);
 }

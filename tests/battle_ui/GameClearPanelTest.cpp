@@ -175,7 +175,7 @@ class ClearLeaveTest : public GameClearPanelTest {
     BootIntoLevel();
     leaving_ = &level();
     player().mainWeaponBulletNum = 30;
-    stockBefore_ = GameManager::instance->ARBulletNum;
+    stockBefore_ = GameManager::instance->loadout.ARBulletNum;
     GameManager::instance->ChangeCoin(77);
   }
   void WinAndWait(MapType mode) {
@@ -197,7 +197,7 @@ TEST_F(ClearLeaveTest, BackToMenuSavesReturnsTheLoadedRoundsAndUnloadsTheLevel) 
   WinAndWait(MapType::DarkZone);
   Tap(clear().backToMenuBtn);
   EXPECT_EQ(panels().nowOpenPanel, PanelType::MainMenuPanel);
-  EXPECT_EQ(GameManager::instance->ARBulletNum, stockBefore_ + 30);
+  EXPECT_EQ(GameManager::instance->loadout.ARBulletNum, stockBefore_ + 30);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ARBulletNum", -1), stockBefore_ + 30);
   EXPECT_EQ(SavedCoins(), 77);
   Frames(3);

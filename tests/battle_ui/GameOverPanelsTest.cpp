@@ -90,10 +90,10 @@ TEST_F(OverPanelTest, ASchoolDeathOffersNoRetry) {
 TEST_F(OverPanelTest, TheAdvertGivesTwoToFiveExchangeItemsToTheWarehouseOnce) {
   Lose(MapType::DarkZone, PanelType::GameOverPanel);
   TapAdvert(over().videoBtn, false);
-  EXPECT_TRUE(GameManager::instance->wareHourseItems.empty()) << "a refused advert gives nothing";
+  EXPECT_TRUE(GameManager::instance->loadout.wareHourseItems.empty()) << "a refused advert gives nothing";
   EXPECT_TRUE(Shown(over().videoBtn));
   TapAdvert(over().videoBtn, true);
-  const ItemList& got = GameManager::instance->wareHourseItems;
+  const ItemList& got = GameManager::instance->loadout.wareHourseItems;
   EXPECT_GE(got.size(), 2u);
   EXPECT_LE(got.size(), 5u);
   for (const auto& item : got) EXPECT_EQ(item->itemType, ItemType::换金道具) << item->itemIndex;
@@ -106,10 +106,10 @@ TEST_F(OverPanelTest, OverManyAdvertsTheCountTakesEveryValueFromTwoToFive) {
   std::set<size_t> counts;
   for (int seed = 0; seed < 40; ++seed) {
     engine::Random::InitState(seed);
-    GameManager::instance->wareHourseItems.clear();
+    GameManager::instance->loadout.wareHourseItems.clear();
     Lose(MapType::DarkZone, PanelType::GameOverPanel);
     TapAdvert(over().videoBtn, true);
-    counts.insert(GameManager::instance->wareHourseItems.size());
+    counts.insert(GameManager::instance->loadout.wareHourseItems.size());
     panels().mainHintPanel->CloseMainHintPanel();
     Open(PanelType::ControllerPanel);
   }
@@ -145,11 +145,11 @@ TEST_F(OverPanelTest, RetryingARogueRunResetsItFirst) {
 TEST_F(OverPanelTest, BackToMenuReturnsTheRoundsSavesAndUnloads) {
   Lose(MapType::DarkZone, PanelType::GameOverPanel);
   player().mainWeaponBulletNum = 12;
-  const int stock = GameManager::instance->ARBulletNum;
+  const int stock = GameManager::instance->loadout.ARBulletNum;
   Tap(over().backToMenuBtn);
   EXPECT_EQ(panels().nowOpenPanel, PanelType::MainMenuPanel);
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(GameManager::instance->ARBulletNum, stock + 12);
+  EXPECT_EQ(GameManager::instance->loadout.ARBulletNum, stock + 12);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ARBulletNum", -1), stock + 12);
   Frames(3);
   EXPECT_FALSE(leaving_);

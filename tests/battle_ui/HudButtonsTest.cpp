@@ -34,13 +34,13 @@ class HudButtonsTest : public HudTest {
 TEST_F(HudButtonsTest, HomeReturnsTheLoadedRoundsSavesAndGoesBackToTheMenu) {
   StartLevel();
   Hold(NowUseWeaponType::主武器, 101);  // 30 rounds of 7.62 in it
-  const int stock = gm().ARBulletNum;
+  const int stock = gm().loadout.ARBulletNum;
   const size_t codes = host.stateCodes().size();
   hud().homeBtn->Click();
   EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::MainMenuPanel);
   EXPECT_EQ(host.stateCodes().size(), codes);  // a back step sends no state code
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
-  EXPECT_EQ(gm().ARBulletNum, stock + 30);
+  EXPECT_EQ(gm().loadout.ARBulletNum, stock + 30);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ARBulletNum"), stock + 30);
 }
 

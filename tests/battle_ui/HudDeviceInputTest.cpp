@@ -215,7 +215,7 @@ TEST_F(HudDeviceInputTest, NumberKeysPickTheSlotsAndRReloads) {
   }
   const int full = Magazine();
   player().supWeaponBulletNum = 3;
-  gm().ChangeBulletNum(100, player().nowUseGun->bulletType);
+  gm().loadout.ChangeBulletNum(100, player().nowUseGun->bulletType);
   PressKey("r");
   EXPECT_EQ(Magazine(), full);
 }

@@ -54,9 +54,9 @@ TEST_F(HudDisplaysTest, EveryWidgetOfTheLayoutBinds) {
 
 TEST_F(HudDisplaysTest, EmptySlotsSayWhatIsMissingAndShowNoCounter) {
   StartLevel();
-  gm().nowUseMainWeapon = std::make_shared<GunItemData>();
-  gm().nowUseSupWeapon = std::make_shared<GunItemData>();
-  gm().nowUseHandGun = std::make_shared<GunItemData>();
+  gm().loadout.nowUseMainWeapon = std::make_shared<GunItemData>();
+  gm().loadout.nowUseSupWeapon = std::make_shared<GunItemData>();
+  gm().loadout.nowUseHandGun = std::make_shared<GunItemData>();
   hud().UpdateWeaponImage();
   EXPECT_EQ(hud().mainWeaponName->text, "主武器（未装备）");
   EXPECT_EQ(hud().supWeaponName->text, "副武器（未装备）");
@@ -73,17 +73,17 @@ TEST_F(HudDisplaysTest, EquippedSlotsShowTheGunAndMagazineOverStock) {
   Hold(NowUseWeaponType::主武器, 101);  // 7.62 rounds
   Hold(NowUseWeaponType::副武器, 201);  // shotgun shells
   Hold(NowUseWeaponType::手枪, 301);
-  gm().ARBulletNum = 45;
-  gm().SGBulletNum = 7;
-  gm().HGBulletNum = 12;
+  gm().loadout.ARBulletNum = 45;
+  gm().loadout.SGBulletNum = 7;
+  gm().loadout.HGBulletNum = 12;
   player().mainWeaponBulletNum = 3;
   hud().UpdateWeaponImage();
   for (NowUseWeaponType t : {NowUseWeaponType::主武器, NowUseWeaponType::副武器, NowUseWeaponType::手枪}) hud().CheckBullet(t);
-  EXPECT_EQ(hud().mainWeaponName->text, ItemDicManager::instance->GetGunName(*gm().nowUseMainWeapon, true));
+  EXPECT_EQ(hud().mainWeaponName->text, ItemDicManager::instance->GetGunName(*gm().loadout.nowUseMainWeapon, true));
   EXPECT_EQ(hud().mainWeaponBulletText->text, "3/45");
   EXPECT_EQ(hud().supWeaponBulletText->text, "5/7");
   EXPECT_EQ(hud().handgunName->text, "手枪");
-  EXPECT_EQ(hud().handgunBulletText->text, std::to_string(gm().nowUseHandGun->saveBulletsNum) + "/12");
+  EXPECT_EQ(hud().handgunBulletText->text, std::to_string(gm().loadout.nowUseHandGun->saveBulletsNum) + "/12");
   EXPECT_TRUE(Shown(hud().mainWeaponBulletText));
   // Every shot refreshes the counter.
   player().ChangeGun(NowUseWeaponType::主武器);
@@ -97,25 +97,25 @@ TEST_F(HudDisplaysTest, EquippedSlotsShowTheGunAndMagazineOverStock) {
 
 TEST_F(HudDisplaysTest, OpeningAfterABackpackChangeReloadsThoseSlotsSilently) {
   StartLevel();
-  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange || gm().weaponChangeMarks.supHasChange || gm().weaponChangeMarks.handgunHasChange);  // taken
+  EXPECT_FALSE(gm().loadout.weaponChangeMarks.mainHasChange || gm().loadout.weaponChangeMarks.supHasChange || gm().loadout.weaponChangeMarks.handgunHasChange);  // taken
   // A new main weapon with no stock at all: loaded with nothing, and no hint.
-  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(102);  // 5.56, 30 a magazine
-  gm().SMGBulletNum = 0;
+  gm().loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(102);  // 5.56, 30 a magazine
+  gm().loadout.SMGBulletNum = 0;
   player().mainWeaponBulletNum = 0;
   player().supWeaponBulletNum = 4;
-  gm().weaponChangeMarks.mainHasChange = true;
+  gm().loadout.weaponChangeMarks.mainHasChange = true;
   PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
   EXPECT_FALSE(player().hintText->gameObject().activeSelf());
   EXPECT_EQ(hud().mainWeaponBulletText->text, "0/0");
-  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange);
+  EXPECT_FALSE(gm().loadout.weaponChangeMarks.mainHasChange);
   // With stock it fills the magazine; the unmarked slot is left as it was.
-  gm().SMGBulletNum = 50;
-  gm().weaponChangeMarks.mainHasChange = true;
+  gm().loadout.SMGBulletNum = 50;
+  gm().loadout.weaponChangeMarks.mainHasChange = true;
   hud().Init();
   EXPECT_EQ(player().mainWeaponBulletNum, 30);
-  EXPECT_EQ(gm().SMGBulletNum, 20);
+  EXPECT_EQ(gm().loadout.SMGBulletNum, 20);
   EXPECT_EQ(hud().mainWeaponBulletText->text, "30/20");
   EXPECT_EQ(player().supWeaponBulletNum, 4);
   // Unmarked, nothing is reloaded.
@@ -128,14 +128,14 @@ TEST_F(HudDisplaysTest, TheReloadButtonReloadsTheHeldSlotAndNotTheKnife) {
   StartLevel();
   Hold(NowUseWeaponType::主武器, 101);
   player().mainWeaponBulletNum = 10;
-  gm().ARBulletNum = 30;
+  gm().loadout.ARBulletNum = 30;
   hud().loadBulletBtn->Click();
   EXPECT_EQ(player().mainWeaponBulletNum, 30);
   EXPECT_EQ(hud().mainWeaponBulletText->text, "30/10");
   EXPECT_EQ(player().nowState, CharacterState::换弹);
   RunSeconds(3);
   player().ChangeGun(NowUseWeaponType::近战武器);
-  gm().ARBulletNum = 99;
+  gm().loadout.ARBulletNum = 99;
   player().mainWeaponBulletNum = 1;
   hud().loadBulletBtn->Click();
   EXPECT_EQ(player().mainWeaponBulletNum, 1);

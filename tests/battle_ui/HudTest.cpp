@@ -51,9 +51,9 @@ void HudTest::OpenOn(Level& levelRef, MapType type) {
 void HudTest::Hold(NowUseWeaponType slot, int gunIndex) {
   std::shared_ptr<GunItemData> gun = ItemDicManager::instance->GetGunByIndex(gunIndex);
   switch (slot) {
-    case NowUseWeaponType::主武器: gm().nowUseMainWeapon = gun; player().mainWeaponBulletNum = gun->saveBulletsNum; break;
-    case NowUseWeaponType::副武器: gm().nowUseSupWeapon = gun; player().supWeaponBulletNum = gun->saveBulletsNum; break;
-    case NowUseWeaponType::手枪: gm().nowUseHandGun = gun; player().handGunBulletNum = gun->saveBulletsNum; break;
+    case NowUseWeaponType::主武器: gm().loadout.nowUseMainWeapon = gun; player().mainWeaponBulletNum = gun->saveBulletsNum; break;
+    case NowUseWeaponType::副武器: gm().loadout.nowUseSupWeapon = gun; player().supWeaponBulletNum = gun->saveBulletsNum; break;
+    case NowUseWeaponType::手枪: gm().loadout.nowUseHandGun = gun; player().handGunBulletNum = gun->saveBulletsNum; break;
     default: break;
   }
   player().ChangeGun(slot);

@@ -35,6 +35,6 @@ void LevelScreensTest::TapAdvert(engine::ui::Button* button, bool grant) {
 
 int LevelScreensTest::InWarehouse(int itemIndex) const {
   int n = 0;
-  for (const auto& item : GameManager::instance->wareHourseItems) n += item->itemIndex == itemIndex;
+  for (const auto& item : GameManager::instance->loadout.wareHourseItems) n += item->itemIndex == itemIndex;
   return n;
 }

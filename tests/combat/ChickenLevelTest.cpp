@@ -183,7 +183,7 @@ TEST_F(ChickenHudTest, TheLostRaceOffersAComebackThatWipesTheEnemiesPoints) {
   Frames(1);
   EXPECT_EQ(Shown(), "0:1");
   EXPECT_TRUE(chicken_->m_player->muteki);
-  EXPECT_EQ(GameManager::instance->nowUseBodyArmor->itemIndex, 1209);
+  EXPECT_EQ(GameManager::instance->loadout.nowUseBodyArmor->itemIndex, 1209);
 }
 
 TEST_F(ChickenHudTest, DecliningTheComebackLosesTheMatch) {

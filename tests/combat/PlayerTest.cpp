@@ -41,14 +41,14 @@ TEST_F(PlayerTest, HealingStopsAtTheEffectiveMaximum) {
 
 TEST_F(PlayerTest, AHitThatBreaksTheHelmetCountsItsDefenseOnceMore) {
   MakeLevel({});
-  gm().nowUseHeadArmor = ItemDicManager::instance->GetArmorByIndex(1103);  // defendLevel 2
+  gm().loadout.nowUseHeadArmor = ItemDicManager::instance->GetArmorByIndex(1103);  // defendLevel 2
   player().UpdatePlayerEquip();
   ASSERT_EQ(player().defense, 2);
-  gm().nowUseHeadArmor->durability = 5;  // armour wears by the raw damage
+  gm().loadout.nowUseHeadArmor->durability = 5;  // armour wears by the raw damage
   player().SetHP(1000);
   player().Hurt(5, CharacterType::Enemy);
   EXPECT_EQ(player().hp, 1000 - GameManager::DamageCompute(5, 2, CharacterType::Enemy));
-  EXPECT_EQ(gm().nowUseHeadArmor->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.nowUseHeadArmor->itemIndex, -1);
   EXPECT_EQ(Hint(), "   头盔损坏!");
   EXPECT_EQ(player().defense, 0);
   const int before = player().hp;
@@ -58,7 +58,7 @@ TEST_F(PlayerTest, AHitThatBreaksTheHelmetCountsItsDefenseOnceMore) {
 
 TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault) {
   MakeLevel({});
-  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(401);
+  gm().loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(401);
   player().ChangeGun(NowUseWeaponType::主武器);
   player().SetSnipeReady(true);
   Frames(120);
@@ -86,7 +86,7 @@ TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
   auto drawn = [] { return engine::World::Current().FindSystem<engine::WorldDrawPass>()->drawList().camera; };
   float last = 0;
   for (const ZoomCase& c : cases) {
-    gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(c.gun);
+    gm().loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(c.gun);
     player().ChangeGun(NowUseWeaponType::主武器);
     player().transform().SetPosition({7.5f + c.gun / 100.0f, -3});
     player().SetSnipeReady(true);

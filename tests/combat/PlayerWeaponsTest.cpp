@@ -28,9 +28,9 @@ class PlayerWeaponsTest : public CombatTest {
   // Equips a catalogue gun in a slot and takes it in hand.
   void Hold(NowUseWeaponType slot, int gunIndex) {
     auto gun = ItemDicManager::instance->GetGunByIndex(gunIndex);
-    if (slot == NowUseWeaponType::主武器) gm().nowUseMainWeapon = gun;
-    if (slot == NowUseWeaponType::副武器) gm().nowUseSupWeapon = gun;
-    if (slot == NowUseWeaponType::手枪) gm().nowUseHandGun = gun;
+    if (slot == NowUseWeaponType::主武器) gm().loadout.nowUseMainWeapon = gun;
+    if (slot == NowUseWeaponType::副武器) gm().loadout.nowUseSupWeapon = gun;
+    if (slot == NowUseWeaponType::手枪) gm().loadout.nowUseHandGun = gun;
     player().ChangeGun(slot);
   }
   // Shots fired during the next seconds, with a magazine that never runs dry.
@@ -62,40 +62,40 @@ TEST_F(PlayerWeaponsTest, ReloadReturnsTheMagazineFirstThenTakesAFullOneIfThereI
   Hold(NowUseWeaponType::主武器, 101);
   for (const ReloadCase& c : cases) {
     player().mainWeaponBulletNum = c.magazine;
-    gm().ARBulletNum = c.stock;
-    player().LoadBullet(NowUseWeaponType::主武器, gm().nowUseMainWeapon, false);
+    gm().loadout.ARBulletNum = c.stock;
+    player().LoadBullet(NowUseWeaponType::主武器, gm().loadout.nowUseMainWeapon, false);
     EXPECT_EQ(player().mainWeaponBulletNum, c.expectedMagazine) << c.magazine << "+" << c.stock;
-    EXPECT_EQ(gm().ARBulletNum, c.expectedStock) << c.magazine << "+" << c.stock;
+    EXPECT_EQ(gm().loadout.ARBulletNum, c.expectedStock) << c.magazine << "+" << c.stock;
   }
 }
 
 TEST_F(PlayerWeaponsTest, ReloadingTheSecondarySlotTouchesOnlyItsMagazineAndCalibre) {
   Hold(NowUseWeaponType::副武器, 501);  // carbine, 5.56, 20 rounds
   player().mainWeaponBulletNum = 7;
-  gm().ARBulletNum = 50;
-  gm().SMGBulletNum = 50;
-  player().LoadBullet(NowUseWeaponType::副武器, gm().nowUseSupWeapon, false);
+  gm().loadout.ARBulletNum = 50;
+  gm().loadout.SMGBulletNum = 50;
+  player().LoadBullet(NowUseWeaponType::副武器, gm().loadout.nowUseSupWeapon, false);
   EXPECT_EQ(player().supWeaponBulletNum, 20);
-  EXPECT_EQ(gm().SMGBulletNum, 30);
+  EXPECT_EQ(gm().loadout.SMGBulletNum, 30);
   EXPECT_EQ(player().mainWeaponBulletNum, 7);
-  EXPECT_EQ(gm().ARBulletNum, 50);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 50);
 }
 
 TEST_F(PlayerWeaponsTest, ReloadingWithNothingAnywhereHintsUnlessSilent) {
   Hold(NowUseWeaponType::手枪, 301);
-  gm().HGBulletNum = 0;
-  player().LoadBullet(NowUseWeaponType::手枪, gm().nowUseHandGun, true);
+  gm().loadout.HGBulletNum = 0;
+  player().LoadBullet(NowUseWeaponType::手枪, gm().loadout.nowUseHandGun, true);
   EXPECT_EQ(Hint(), "");
-  player().LoadBullet(NowUseWeaponType::手枪, gm().nowUseHandGun, false);
+  player().LoadBullet(NowUseWeaponType::手枪, gm().loadout.nowUseHandGun, false);
   EXPECT_EQ(Hint(), "   弹药不足！");
   EXPECT_EQ(player().handGunBulletNum, 0);
 }
 
 TEST_F(PlayerWeaponsTest, AHandgunCannotBeHeldInALongGunSlot) {
-  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(301);
+  gm().loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(301);
   player().ChangeGun(NowUseWeaponType::主武器);
   EXPECT_TRUE(engine::Log::Contains("类型错误"));
-  EXPECT_NE(player().nowUseGun, gm().nowUseMainWeapon);
+  EXPECT_NE(player().nowUseGun, gm().loadout.nowUseMainWeapon);
 }
 
 TEST_F(PlayerWeaponsTest, ATapFiresExactlyOneShot) {
@@ -177,23 +177,23 @@ TEST_F(PlayerWeaponsTest, ShotgunsFireFiveDistinctPelletsFromTheirSlotsShareOfTh
 TEST_F(PlayerWeaponsTest, AGunThatAlwaysWearsBreaksOnTheShotThatTakesItBelowOne) {
   Hold(NowUseWeaponType::主武器, 401);  // sniper rifles wear on every shot
   ASSERT_FLOAT_EQ(ItemDicManager::instance->gunDurabilityRatioDic[ItemType::狙击枪], 1.0f);
-  gm().nowUseMainWeapon->durability = 25;
+  gm().loadout.nowUseMainWeapon->durability = 25;
   player().mainWeaponBulletNum = 5;
-  gm().RFBulletNum = 3;
+  gm().loadout.RFBulletNum = 3;
   for (int shot = 1; shot <= 2; ++shot) {
     player().trigger.atkTime = 0;
     player().ShotBullet();
-    EXPECT_EQ(gm().nowUseMainWeapon->durability, 25 - 10 * shot);
+    EXPECT_EQ(gm().loadout.nowUseMainWeapon->durability, 25 - 10 * shot);
   }
   player().trigger.atkTime = 0;
   player().ShotBullet();
-  EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, -1);
   EXPECT_EQ(Hint(), "   武器已损坏!");
   // The rounds left in it show in the counter and go with the gun.
   EXPECT_EQ(player().mainWeaponBulletNum, 2);
   player().ReturnMainWeaponBullet();
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
-  EXPECT_EQ(gm().RFBulletNum, 3);
+  EXPECT_EQ(gm().loadout.RFBulletNum, 3);
 }
 
 TEST_F(PlayerWeaponsTest, SwitchingIsRefusedWhileReloading) {

@@ -90,12 +90,12 @@ TEST_F(RewardBoxTest, AGroundItemStaysWhenTheBackpackRefusesIt) {
   auto* prop = engine::Resources::Instantiate(CombatPrefabs::kRewardProp)->GetComponent<RewardProp>();
   prop->InitRewardGun(ItemDicManager::instance->GetGunByIndex(101));
   GameManager& gm = *GameManager::instance;
-  gm.backpackItems.assign(static_cast<size_t>(gm.backpackFullNum), ItemDicManager::instance->GetGunByIndex(101));
+  gm.loadout.backpackItems.assign(static_cast<size_t>(gm.loadout.backpackFullNum), ItemDicManager::instance->GetGunByIndex(101));
   prop->Interaction();
   Frames(1);
   engine::Ref<RewardProp> ref(prop);
   EXPECT_TRUE(ref);
-  gm.backpackItems.pop_back();
+  gm.loadout.backpackItems.pop_back();
   prop->Interaction();
   Frames(1);
   EXPECT_FALSE(ref);

@@ -10,6 +10,7 @@
 #include "battle_ui/ControllerPanel.h"
 #include "combat/Bullet.h"
 #include "combat/FillBar.h"
+#include "core/GameManager.h"
 #include "combat/ModeTest.h"
 #include "combat/ObjectPool.h"
 #include "combat/SchoolDestrory.h"
@@ -239,6 +240,30 @@ TEST_F(ClassroomProgressTest, TheDoorLoadsTheOtherClassroomWithTheSameDogAndCoun
     EXPECT_FLOAT_EQ(dog->transform().position().y, map->originalPointer->position.y);
     EXPECT_EQ(world().sceneCount(), 2u) << "the classroom left behind is unloaded";
   }
+}
+
+// Only the first classroom's load reloads the guns: through a door the dog
+// keeps the rounds its magazines hold, and the stock is not touched.
+TEST_F(ClassroomProgressTest, TheDoorLeavesTheMagazinesAsTheyAre) {
+  GameManager& gm = *GameManager::instance;
+  gm.loadout.nowUseHandGun = ItemDicManager::instance->GetGunByIndex(301);
+  gm.loadout.HGBulletNum = 40;
+  gm.InsLevel(MapName::SchoolMap1, MapType::SchoolZone);
+  Load();
+  Player* dog = Running() ? Running()->m_player.Get() : nullptr;
+  ASSERT_NE(dog, nullptr);
+  ASSERT_GT(dog->mainWeaponBulletNum, 7) << "the first classroom loads a full magazine";
+  ASSERT_GT(dog->handGunBulletNum, 2);
+  dog->mainWeaponBulletNum = 7;
+  dog->handGunBulletNum = 2;
+  const int rifleStock = gm.loadout.ARBulletNum, handgunStock = gm.loadout.HGBulletNum;
+  Door().Interaction();
+  Load();
+  ASSERT_EQ(Running()->m_player, dog);
+  EXPECT_EQ(dog->mainWeaponBulletNum, 7);
+  EXPECT_EQ(dog->handGunBulletNum, 2);
+  EXPECT_EQ(gm.loadout.ARBulletNum, rifleStock);
+  EXPECT_EQ(gm.loadout.HGBulletNum, handgunStock);
 }
 
 }  // namespace

@@ -166,10 +166,10 @@ TEST_F(DriverBattleTest, EquipPutsOnlyFittingItemsInASlotBetweenMatches) {
     if (*c.error) EXPECT_NE(ErrorOf(line).find(c.error), std::string::npos) << c.slot << " " << c.index;
     else EXPECT_TRUE(Run(line)["ok"]) << c.slot << " " << c.index;
   }
-  EXPECT_EQ(GameManager::instance->nowUseSupWeapon->itemIndex, 201);
-  EXPECT_EQ(GameManager::instance->nowUseHandGun->itemIndex, 301);
-  EXPECT_EQ(GameManager::instance->nowUseHeadArmor->itemIndex, 1101);
-  EXPECT_EQ(GameManager::instance->nowUseBodyArmor->itemIndex, -1);
+  EXPECT_EQ(GameManager::instance->loadout.nowUseSupWeapon->itemIndex, 201);
+  EXPECT_EQ(GameManager::instance->loadout.nowUseHandGun->itemIndex, 301);
+  EXPECT_EQ(GameManager::instance->loadout.nowUseHeadArmor->itemIndex, 1101);
+  EXPECT_EQ(GameManager::instance->loadout.nowUseBodyArmor->itemIndex, -1);
 
   StartMatch();
   EXPECT_NE(ErrorOf({{"cmd", "game"}, {"op", "Equip"}, {"slot", "主武器"}, {"index", 102}}).find("between matches"),

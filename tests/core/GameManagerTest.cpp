@@ -26,13 +26,13 @@ class GameManagerTest : public MainSceneTest {
 
 TEST_F(GameManagerTest, FreshInstallStartsWithTheKitAndWritesItAtOnce) {
   Boot();
-  EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, 101);
-  EXPECT_EQ(gm().nowUseSupWeapon->itemIndex, -1);
-  EXPECT_EQ(gm().nowUseHandGun->itemIndex, -1);
-  EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, -1);
-  EXPECT_EQ(gm().nowUseHeadArmor->itemIndex, -1);
-  EXPECT_TRUE(gm().backpackItems.empty());
-  EXPECT_TRUE(gm().wareHourseItems.empty());
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, 101);
+  EXPECT_EQ(gm().loadout.nowUseSupWeapon->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.nowUseHandGun->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.nowUseHeadArmor->itemIndex, -1);
+  EXPECT_TRUE(gm().loadout.backpackItems.empty());
+  EXPECT_TRUE(gm().loadout.wareHourseItems.empty());
   EXPECT_EQ(gm().historyMaxSocre(), 100);
   EXPECT_TRUE(gm().voiceSwtich());
   EXPECT_TRUE(gm().soundSwtich());
@@ -58,24 +58,24 @@ TEST_F(GameManagerTest, ProgressSurvivesARestart) {
   Boot();
   gm().ChangeCoin(2500);
   gm().ChangeSliverCoin(40);
-  gm().ChangeBulletNum(-30, BulletType::七点六二子弹);
-  gm().ChangeBulletNum(12, BulletType::手枪子弹);
-  gm().nowUseHandGun = ItemDicManager::instance->GetGunByIndex(301);
-  gm().nowUseMainWeapon->durability = 123;
-  gm().backpackItems.push_back(ItemDicManager::instance->GetHealByIndex(1401));
-  gm().wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2105));
-  gm().wareHourseItems.push_back(ItemDicManager::instance->GetArmorByIndex(1203));
+  gm().loadout.ChangeBulletNum(-30, BulletType::七点六二子弹);
+  gm().loadout.ChangeBulletNum(12, BulletType::手枪子弹);
+  gm().loadout.nowUseHandGun = ItemDicManager::instance->GetGunByIndex(301);
+  gm().loadout.nowUseMainWeapon->durability = 123;
+  gm().loadout.backpackItems.push_back(ItemDicManager::instance->GetHealByIndex(1401));
+  gm().loadout.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2105));
+  gm().loadout.wareHourseItems.push_back(ItemDicManager::instance->GetArmorByIndex(1203));
   gm().SetNowSkin(PlayerSkin::武士狗);
   gm().SaveData();
   Restart();
   EXPECT_EQ(gm().coinNum, 2500);
   EXPECT_EQ(gm().sliverCoinNum, 40);
-  EXPECT_EQ(gm().ARBulletNum, 70);
-  EXPECT_EQ(gm().HGBulletNum, 12);
-  EXPECT_EQ(gm().nowUseHandGun->itemIndex, 301);
-  EXPECT_EQ(gm().nowUseMainWeapon->durability, 123) << "the saved wear, the rest from the catalogue";
-  EXPECT_EQ(Indices(gm().backpackItems), std::vector<int>{1401});
-  EXPECT_EQ(Indices(gm().wareHourseItems), (std::vector<int>{2105, 1203}));
+  EXPECT_EQ(gm().loadout.ARBulletNum, 70);
+  EXPECT_EQ(gm().loadout.HGBulletNum, 12);
+  EXPECT_EQ(gm().loadout.nowUseHandGun->itemIndex, 301);
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon->durability, 123) << "the saved wear, the rest from the catalogue";
+  EXPECT_EQ(Indices(gm().loadout.backpackItems), std::vector<int>{1401});
+  EXPECT_EQ(Indices(gm().loadout.wareHourseItems), (std::vector<int>{2105, 1203}));
   EXPECT_EQ(gm().nowSkin(), PlayerSkin::武士狗);
 }
 
@@ -95,15 +95,15 @@ TEST_F(GameManagerTest, PartialOrUnreadableSavesStartANewGameAndKeepTheOldValues
   for (const Case& c : cases) {
     PlayerPrefs::OpenInMemory();
     Boot();
-    gm().wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
+    gm().loadout.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
     gm().ChangeCoin(77);
     gm().SaveData();
     c.damage();
     const std::string damagedBp = PlayerPrefs::GetString("BPData");
     Log::ClearCaptured();
     Restart();
-    EXPECT_TRUE(gm().wareHourseItems.empty()) << c.what;
-    EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, 101) << c.what;
+    EXPECT_TRUE(gm().loadout.wareHourseItems.empty()) << c.what;
+    EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, 101) << c.what;
     EXPECT_EQ(gm().coinNum, 77) << c.what << ": currencies are not part of the kit";
     EXPECT_EQ(PlayerPrefs::HasKey("BPData.unreadable.1"), c.keptAside) << c.what;
     if (c.keptAside) {
@@ -129,24 +129,24 @@ TEST_F(GameManagerTest, AnUnknownItemKindComesBackAsEmptyArmour) {
   bp.push_back({{"itemIndex", 9901}, {"itemName", "?"}, {"itemType", 99}, {"price", 1}, {"durability", 1}});
   PlayerPrefs::SetString("BPData", bp.dump());
   Restart();
-  ASSERT_EQ(gm().backpackItems.size(), 1u);
-  EXPECT_EQ(gm().backpackItems[0]->itemIndex, -1);
-  EXPECT_NE(dynamic_cast<ArmorItemData*>(gm().backpackItems[0].get()), nullptr);
+  ASSERT_EQ(gm().loadout.backpackItems.size(), 1u);
+  EXPECT_EQ(gm().loadout.backpackItems[0]->itemIndex, -1);
+  EXPECT_NE(dynamic_cast<ArmorItemData*>(gm().loadout.backpackItems[0].get()), nullptr);
 }
 
 TEST_F(GameManagerTest, RoundsLoadedInAMatchGoToTheSavedStockOnly) {
   Boot();
-  gm().nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(201);  // a shotgun
+  gm().loadout.nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(201);  // a shotgun
   gm().SaveData(LoadedRounds{7, 30, 5});
   EXPECT_EQ(PlayerPrefs::GetInt("ARBulletNum"), 130);
-  EXPECT_EQ(gm().ARBulletNum, 100);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 100);
   EXPECT_EQ(PlayerPrefs::GetInt("HGBulletNum"), 7);
   EXPECT_EQ(PlayerPrefs::GetInt("SGBulletNum"), 5);
   Log::ClearCaptured();
-  gm().nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(-1);
+  gm().loadout.nowUseSupWeapon = ItemDicManager::instance->GetGunByIndex(-1);
   gm().SaveData(LoadedRounds{0, 0, 9});
   EXPECT_FALSE(Log::Contains("类型错误")) << "the empty weapon adds nothing, silently";
-  gm().nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(301);  // a handgun in the main slot
+  gm().loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(301);  // a handgun in the main slot
   gm().SaveData(LoadedRounds{0, 4, 0});
   EXPECT_TRUE(Log::Contains("类型错误"));
   EXPECT_EQ(PlayerPrefs::GetInt("HGBulletNum"), 0);
@@ -154,18 +154,18 @@ TEST_F(GameManagerTest, RoundsLoadedInAMatchGoToTheSavedStockOnly) {
 
 TEST_F(GameManagerTest, AmmunitionByCalibre) {
   Boot();
-  const std::pair<BulletType, int GameManager::*> stocks[] = {
-      {BulletType::手枪子弹, &GameManager::HGBulletNum},   {BulletType::霰弹枪子弹, &GameManager::SGBulletNum},
-      {BulletType::七点六二子弹, &GameManager::ARBulletNum}, {BulletType::狙击枪子弹, &GameManager::RFBulletNum},
-      {BulletType::五点五六子弹, &GameManager::SMGBulletNum},
+  const std::pair<BulletType, int Loadout::*> stocks[] = {
+      {BulletType::手枪子弹, &Loadout::HGBulletNum},   {BulletType::霰弹枪子弹, &Loadout::SGBulletNum},
+      {BulletType::七点六二子弹, &Loadout::ARBulletNum}, {BulletType::狙击枪子弹, &Loadout::RFBulletNum},
+      {BulletType::五点五六子弹, &Loadout::SMGBulletNum},
   };
   for (auto [type, field] : stocks) {
-    const int before = gm().*field;
-    gm().ChangeBulletNum(3, type);
-    EXPECT_EQ(gm().*field, before + 3);
-    EXPECT_EQ(gm().BulletNum(type), before + 3);
+    const int before = gm().loadout.*field;
+    gm().loadout.ChangeBulletNum(3, type);
+    EXPECT_EQ(gm().loadout.*field, before + 3);
+    EXPECT_EQ(gm().loadout.BulletNum(type), before + 3);
   }
-  gm().ChangeBulletNum(3, BulletType::无);
+  gm().loadout.ChangeBulletNum(3, BulletType::无);
   EXPECT_TRUE(Log::Contains("类型错误"));
 }
 

@@ -28,12 +28,12 @@ constexpr int kMarker = 2132;  // the one item that moves between backpack and w
   if (!MainScene::Build().empty()) _exit(5);
   world.RunFrames(1);
   GameManager& gm = *GameManager::instance;
-  for (int i = 0; i < 200; ++i) gm.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
+  for (int i = 0; i < 200; ++i) gm.loadout.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
   auto marker = ItemDicManager::instance->GetSellByIndex(kMarker);
   for (int move = 0;; ++move) {
-    std::erase(gm.backpackItems, marker);
-    std::erase(gm.wareHourseItems, marker);
-    (move % 2 == 0 ? gm.backpackItems : gm.wareHourseItems).push_back(marker);
+    std::erase(gm.loadout.backpackItems, marker);
+    std::erase(gm.loadout.wareHourseItems, marker);
+    (move % 2 == 0 ? gm.loadout.backpackItems : gm.loadout.wareHourseItems).push_back(marker);
     gm.coinNum = move;
     gm.SaveData();
     if (move == 20) signal();

@@ -115,11 +115,11 @@ TEST_F(BackPackPanelTest, PickingUpStopsAtTheBackpackCapacity) {
   Player& player = StartLevel();
   for (int i = 0; i < 11; ++i) AddToBackpack(1401);
   EXPECT_TRUE(panel().TryToGetPropItem(Item(1301)));
-  ASSERT_EQ(gm().backpackItems.size(), 12u);
+  ASSERT_EQ(gm().loadout.backpackItems.size(), 12u);
   const auto refused = Item(1302);
   EXPECT_FALSE(panel().TryToGetPropItem(refused));
-  EXPECT_EQ(gm().backpackItems.size(), 12u);
-  EXPECT_EQ(std::count(gm().backpackItems.begin(), gm().backpackItems.end(), refused), 0);
+  EXPECT_EQ(gm().loadout.backpackItems.size(), 12u);
+  EXPECT_EQ(std::count(gm().loadout.backpackItems.begin(), gm().loadout.backpackItems.end(), refused), 0);
   EXPECT_EQ(player.hintText->text, " 背包已满!");
 }
 
@@ -138,7 +138,7 @@ TEST_F(BackPackPanelTest, WhatIsTakenFromALootListLeavesTheContainersOwnList) {
   Choose(EntryOf(taken));
   details().setToBP->Click();
   EXPECT_EQ(Indices(loot), std::vector<int>{1301});
-  EXPECT_EQ(Indices(gm().backpackItems), std::vector<int>{1401});
+  EXPECT_EQ(Indices(gm().loadout.backpackItems), std::vector<int>{1401});
   PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   OpenLoot(loot);
   EXPECT_EQ(EntryIndices(panel().enemyBP_T), std::vector<int>{1301});
@@ -156,9 +156,10 @@ TEST_F(BackPackPanelTest, AnEmptySlotShowsItsEmptyLook) {
       {NowEquipType::手枪, "手枪", {153.6f, 153.6f}}, {NowEquipType::头盔, "头盔", {134.4f, 134.4f}},
       {NowEquipType::防弹衣, "防弹衣", {192, 192}},
   };
-  gm().nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(101));
+  gm().loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(101));
   Open(BP_PanelType::背包和仓库);
-  panel().ChangeMainWeapon(ItemDicManager::instance->GetGunByIndex(-1));  // emptied after it showed a gun
+  gm().loadout.EmptySlot(NowEquipType::主武器);  // emptied after it showed a gun
+  panel().Redraw();
   for (const EmptySlotCase& c : cases) {
     SCOPED_TRACE(c.text);
     NowUsePropItem* entry = SlotEntry(c.slot);
@@ -173,11 +174,11 @@ TEST_F(BackPackPanelTest, AnEmptySlotShowsItsEmptyLook) {
 }
 
 TEST_F(BackPackPanelTest, AFilledSlotShowsItsItemAtTheSizeItsSlotUses) {
-  gm().nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(101));
-  gm().nowUseHandGun = std::static_pointer_cast<GunItemData>(Item(301));
+  gm().loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(101));
+  gm().loadout.nowUseHandGun = std::static_pointer_cast<GunItemData>(Item(301));
   Open(BP_PanelType::仅背包);
-  EXPECT_EQ(panel().mainWeaponText->text, gm().nowUseMainWeapon->itemName);
-  EXPECT_EQ(panel().mainWeaponItemNow->thisData, gm().nowUseMainWeapon);
+  EXPECT_EQ(panel().mainWeaponText->text, gm().loadout.nowUseMainWeapon->itemName);
+  EXPECT_EQ(panel().mainWeaponItemNow->thisData, gm().loadout.nowUseMainWeapon);
   const engine::Vector2 natural{static_cast<float>(panel().mainWeaponImg->sprite->width),
                                 static_cast<float>(panel().mainWeaponImg->sprite->height)};
   EXPECT_EQ(engine::Vector2(panel().mainWeaponImg->size), natural);
@@ -206,10 +207,8 @@ TEST_F(BackPackPanelTest, TheBackpackGridGrowsByWholeRows) {
   float children = 0;
   for (size_t i = 0; i < content->childCount(); ++i) children += engine::ui::RectTransform::Of(*content->GetChild(i))->size().y;
   EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(*content)->size().y, children);
-  panel().BackPackAddItem(Item(1301));
-  panel().BackPackAddItem(Item(1301));
-  panel().BackPackAddItem(Item(1301));
-  panel().BackPackAddItem(Item(1301));  // the ninth entry starts a third row
+  for (int i = 0; i < 4; ++i) gm().loadout.backpackItems.push_back(Item(1301));  // the ninth entry starts a third row
+  panel().Redraw();
   EXPECT_FLOAT_EQ(list->size().y, 3 * rowHeight + grid->padding.top);
 }
 
@@ -250,9 +249,9 @@ TEST_F(BackPackPanelTest, TheCoinAdvertIsNotOfferedInTheSchoolMode) {
 
 TEST_F(BackPackPanelTest, OpeningClearsTheWeaponChangeMarks) {
   panel().ResetWeaponChangeMark(true);
-  EXPECT_TRUE(gm().weaponChangeMarks.mainHasChange && gm().weaponChangeMarks.supHasChange && gm().weaponChangeMarks.handgunHasChange);
+  EXPECT_TRUE(gm().loadout.weaponChangeMarks.mainHasChange && gm().loadout.weaponChangeMarks.supHasChange && gm().loadout.weaponChangeMarks.handgunHasChange);
   Open(BP_PanelType::仅背包);
-  EXPECT_FALSE(gm().weaponChangeMarks.mainHasChange || gm().weaponChangeMarks.supHasChange || gm().weaponChangeMarks.handgunHasChange);
+  EXPECT_FALSE(gm().loadout.weaponChangeMarks.mainHasChange || gm().loadout.weaponChangeMarks.supHasChange || gm().loadout.weaponChangeMarks.handgunHasChange);
 }
 
 TEST_F(BackPackPanelTest, HidingItemNamesHidesTheSlotTextsAndNewEntriesNames) {
@@ -298,7 +297,7 @@ TEST_F(BackPackPanelTest, AnEmptyRecordInAListIsReportedShownAsNothingAndOpensNo
   const auto food = AddToBackpack(1401);
   Open(BP_PanelType::仅背包);
   PropItem* reused = EntryOf(food);
-  gm().backpackItems[0] = std::make_shared<GunItemData>();  // a save no game writes
+  gm().loadout.backpackItems[0] = std::make_shared<GunItemData>();  // a save no game writes
   engine::Log::ClearCaptured();
   panel().Init(BP_PanelType::仅背包);
   EXPECT_TRUE(engine::Log::Contains("生成方法错误"));

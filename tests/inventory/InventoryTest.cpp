@@ -31,24 +31,24 @@ std::shared_ptr<ItemDataBase> InventoryTest::Item(int index, int durability) {
 }
 
 std::shared_ptr<ItemDataBase> InventoryTest::AddToBackpack(int index) {
-  gm().backpackItems.push_back(Item(index));
-  return gm().backpackItems.back();
+  gm().loadout.backpackItems.push_back(Item(index));
+  return gm().loadout.backpackItems.back();
 }
 
 std::shared_ptr<ItemDataBase> InventoryTest::AddToWarehouse(int index) {
-  gm().wareHourseItems.push_back(Item(index));
-  return gm().wareHourseItems.back();
+  gm().loadout.wareHourseItems.push_back(Item(index));
+  return gm().loadout.wareHourseItems.back();
 }
 
 void InventoryTest::ClearInventory() {
   const ItemDicManager& dic = *ItemDicManager::instance;
-  gm().nowUseMainWeapon = dic.GetGunByIndex(-1);
-  gm().nowUseSupWeapon = dic.GetGunByIndex(-1);
-  gm().nowUseHandGun = dic.GetGunByIndex(-1);
-  gm().nowUseHeadArmor = dic.GetArmorByIndex(-1);
-  gm().nowUseBodyArmor = dic.GetArmorByIndex(-1);
-  gm().backpackItems.clear();
-  gm().wareHourseItems.clear();
+  gm().loadout.nowUseMainWeapon = dic.GetGunByIndex(-1);
+  gm().loadout.nowUseSupWeapon = dic.GetGunByIndex(-1);
+  gm().loadout.nowUseHandGun = dic.GetGunByIndex(-1);
+  gm().loadout.nowUseHeadArmor = dic.GetArmorByIndex(-1);
+  gm().loadout.nowUseBodyArmor = dic.GetArmorByIndex(-1);
+  gm().loadout.backpackItems.clear();
+  gm().loadout.wareHourseItems.clear();
 }
 
 void InventoryTest::Open(BP_PanelType mode) {

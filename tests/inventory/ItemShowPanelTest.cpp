@@ -21,8 +21,8 @@ namespace {
 class ItemShowPanelTest : public InventoryTest {
  protected:
   std::shared_ptr<GunItemData> EquipMain(int index) {
-    gm().nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(index));
-    return gm().nowUseMainWeapon;
+    gm().loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(index));
+    return gm().loadout.nowUseMainWeapon;
   }
 };
 
@@ -70,9 +70,9 @@ TEST_F(ItemShowPanelTest, TheButtonsFitTheKindThePlaceAndTheMode) {
     PropItem* entry = nullptr;
     if (c.place == P::装备中) {
       const auto item = Item(c.index);
-      if (IsGunType(item->itemType)) gm().nowUseHandGun = std::static_pointer_cast<GunItemData>(item);
-      if (item->itemType == ItemType::防弹衣) gm().nowUseBodyArmor = std::static_pointer_cast<ArmorItemData>(item);
-      if (c.index == 101) gm().nowUseMainWeapon = std::static_pointer_cast<GunItemData>(item);
+      if (IsGunType(item->itemType)) gm().loadout.nowUseHandGun = std::static_pointer_cast<GunItemData>(item);
+      if (item->itemType == ItemType::防弹衣) gm().loadout.nowUseBodyArmor = std::static_pointer_cast<ArmorItemData>(item);
+      if (c.index == 101) gm().loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(item);
     } else if (c.place == P::背包) {
       AddToBackpack(c.index);
     } else if (c.place == P::仓库) {
@@ -86,7 +86,7 @@ TEST_F(ItemShowPanelTest, TheButtonsFitTheKindThePlaceAndTheMode) {
       entry = c.index == 101 ? SlotEntry(NowEquipType::主武器)
               : c.index == 1201 ? SlotEntry(NowEquipType::防弹衣) : SlotEntry(NowEquipType::手枪);
     } else {
-      entry = EntryOf(c.place == P::背包 ? gm().backpackItems[0] : c.place == P::仓库 ? gm().wareHourseItems[0] : loot[0]);
+      entry = EntryOf(c.place == P::背包 ? gm().loadout.backpackItems[0] : c.place == P::仓库 ? gm().loadout.wareHourseItems[0] : loot[0]);
     }
     Choose(entry);
     EXPECT_TRUE(details().gameObject().activeSelf());
@@ -125,11 +125,11 @@ TEST_F(ItemShowPanelTest, TheEquipCaptionsSayWhetherTheSlotIsFilled) {
     SCOPED_TRACE(c.index);
     ClearInventory();
     if (c.slotFilled) {
-      gm().nowUseHandGun = std::static_pointer_cast<GunItemData>(Item(302));
-      gm().nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(102));
-      gm().nowUseSupWeapon = std::static_pointer_cast<GunItemData>(Item(103));
-      gm().nowUseHeadArmor = std::static_pointer_cast<ArmorItemData>(Item(1102));
-      gm().nowUseBodyArmor = std::static_pointer_cast<ArmorItemData>(Item(1202));
+      gm().loadout.nowUseHandGun = std::static_pointer_cast<GunItemData>(Item(302));
+      gm().loadout.nowUseMainWeapon = std::static_pointer_cast<GunItemData>(Item(102));
+      gm().loadout.nowUseSupWeapon = std::static_pointer_cast<GunItemData>(Item(103));
+      gm().loadout.nowUseHeadArmor = std::static_pointer_cast<ArmorItemData>(Item(1102));
+      gm().loadout.nowUseBodyArmor = std::static_pointer_cast<ArmorItemData>(Item(1202));
     }
     const auto carried = AddToBackpack(c.index);
     Open(BP_PanelType::仅背包);
@@ -280,11 +280,11 @@ TEST_F(ItemShowPanelTest, TheSaleValueDividesInTheOrderWrittenAndStaysInRange) {
     const auto item = Item(c.index);
     item->durability = c.durability;
     item->price = c.price;
-    EXPECT_EQ(PropShowBase::SaleValue(*item), c.value);
+    EXPECT_EQ(Loadout::SaleValue(*item), c.value);
   }
   ItemDataBase none;
   none.itemType = ItemType::无;
-  EXPECT_EQ(PropShowBase::SaleValue(none), std::nullopt);
+  EXPECT_EQ(Loadout::SaleValue(none), std::nullopt);
 }
 
 TEST_F(ItemShowPanelTest, SellingAddsExactlyTheSaleValueAndTheItemLeavesItsList) {
@@ -297,13 +297,13 @@ TEST_F(ItemShowPanelTest, SellingAddsExactlyTheSaleValueAndTheItemLeavesItsList)
   Choose(EntryOf(gun));
   details().sell->Click();
   EXPECT_EQ(gm().coinNum, 1050);
-  EXPECT_TRUE(gm().wareHourseItems.empty());
+  EXPECT_TRUE(gm().loadout.wareHourseItems.empty());
   EXPECT_EQ(EntryOf(gun), nullptr);
   EXPECT_FALSE(details().gameObject().activeSelf());
   Choose(EntryOf(food));
   details().sell->Click();
   EXPECT_EQ(gm().coinNum, 1050 + food->price);
-  EXPECT_TRUE(gm().backpackItems.empty());
+  EXPECT_TRUE(gm().loadout.backpackItems.empty());
   Frames(1);
   EXPECT_EQ(panel().coinText->text, std::to_string(gm().coinNum));
 }
@@ -323,7 +323,7 @@ TEST_F(ItemShowPanelTest, AnEntryWhoseRecordIsNoLongerInItsListSellsForNothing) 
   const auto gun = AddToBackpack(101);
   Open(BP_PanelType::背包和仓库);
   Choose(EntryOf(gun));
-  gm().backpackItems.clear();  // taken away behind the screen's back
+  gm().loadout.backpackItems.clear();  // taken away behind the screen's back
   details().sell->Click();
   EXPECT_EQ(gm().coinNum, 0);
 }
@@ -337,13 +337,13 @@ TEST_F(ItemShowPanelTest, EquippingOverAFilledSlotSwapsTheTwo) {
   Open(BP_PanelType::仅背包);
   Choose(EntryOf(chosen));
   details().equipOrChangeMain->Click();
-  EXPECT_EQ(gm().nowUseMainWeapon, chosen);
-  EXPECT_EQ(gm().backpackItems.size(), 2u);
-  EXPECT_NE(std::find(gm().backpackItems.begin(), gm().backpackItems.end(), old), gm().backpackItems.end());
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon, chosen);
+  EXPECT_EQ(gm().loadout.backpackItems.size(), 2u);
+  EXPECT_NE(std::find(gm().loadout.backpackItems.begin(), gm().loadout.backpackItems.end(), old), gm().loadout.backpackItems.end());
   EXPECT_EQ(EntryOf(old)->placeType, ItemPlace::背包);
   EXPECT_EQ(panel().mainWeaponItemNow->thisData, chosen);
-  EXPECT_TRUE(gm().weaponChangeMarks.mainHasChange);
-  EXPECT_FALSE(gm().weaponChangeMarks.supHasChange);
+  EXPECT_TRUE(gm().loadout.weaponChangeMarks.mainHasChange);
+  EXPECT_FALSE(gm().loadout.weaponChangeMarks.supHasChange);
   EXPECT_FALSE(details().gameObject().activeSelf());
 }
 
@@ -354,7 +354,7 @@ TEST_F(ItemShowPanelTest, EquippingFromTheLootListLeavesTheOldGunThere) {
   OpenLoot(loot);
   Choose(EntryOf(chosen));
   details().equipOrChangeMain->Click();
-  EXPECT_EQ(gm().nowUseMainWeapon, chosen);
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon, chosen);
   ASSERT_EQ(loot.size(), 1u);
   EXPECT_EQ(loot[0], old);
   EXPECT_EQ(EntryOf(old)->placeType, ItemPlace::战利品);
@@ -378,11 +378,11 @@ TEST_F(ItemShowPanelTest, EachKindGoesIntoItsSlotAndMarksTheWeaponsThatChanged) 
     Open(BP_PanelType::背包和仓库);
     Choose(EntryOf(stored));
     (c.second ? details().equipOrChangeSup : details().equipOrChangeMain)->Click();
-    EXPECT_EQ(panel().EquippedItem(c.slot), stored);
-    EXPECT_TRUE(gm().wareHourseItems.empty());
-    EXPECT_EQ(gm().weaponChangeMarks.mainHasChange, c.slot == NowEquipType::主武器);
-    EXPECT_EQ(gm().weaponChangeMarks.supHasChange, c.slot == NowEquipType::副武器);
-    EXPECT_EQ(gm().weaponChangeMarks.handgunHasChange, c.slot == NowEquipType::手枪);
+    EXPECT_EQ(gm().loadout.Equipped(c.slot), stored);
+    EXPECT_TRUE(gm().loadout.wareHourseItems.empty());
+    EXPECT_EQ(gm().loadout.weaponChangeMarks.mainHasChange, c.slot == NowEquipType::主武器);
+    EXPECT_EQ(gm().loadout.weaponChangeMarks.supHasChange, c.slot == NowEquipType::副武器);
+    EXPECT_EQ(gm().loadout.weaponChangeMarks.handgunHasChange, c.slot == NowEquipType::手枪);
     PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
   }
 }
@@ -393,46 +393,66 @@ TEST_F(ItemShowPanelTest, AHandgunCannotBeTheSecondaryWeapon) {
   Choose(EntryOf(pistol));
   details().EquipOrChangeSup();
   EXPECT_TRUE(engine::Log::Contains("类型错误"));
-  EXPECT_EQ(gm().nowUseSupWeapon->itemIndex, -1);
-  EXPECT_EQ(gm().backpackItems.size(), 1u);
+  EXPECT_EQ(gm().loadout.nowUseSupWeapon->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.backpackItems.size(), 1u);
 }
 
 TEST_F(ItemShowPanelTest, UnequippingDuringAMatchReturnsTheLoadedRounds) {
   Player& player = StartLevel();
   const auto gun = EquipMain(101);
   player.mainWeaponBulletNum = 30;
-  const int stock = gm().BulletNum(gun->bulletType);
+  const int stock = gm().loadout.BulletNum(gun->bulletType);
   Open(BP_PanelType::仅背包);
   Choose(SlotEntry(NowEquipType::主武器));
   details().removeEqui->Click();
-  EXPECT_EQ(gm().BulletNum(gun->bulletType), stock + 30);
+  EXPECT_EQ(gm().loadout.BulletNum(gun->bulletType), stock + 30);
   EXPECT_EQ(player.mainWeaponBulletNum, 0);
-  EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, -1);
-  EXPECT_EQ(Indices(gm().backpackItems), std::vector<int>{101});
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, -1);
+  EXPECT_EQ(Indices(gm().loadout.backpackItems), std::vector<int>{101});
   EXPECT_EQ(panel().mainWeaponText->text, "主武器");
+}
+
+// A rifle swapped for a shotgun in a match, then the battle screen reloads the
+// new gun: the rifle's twelve rounds are 7.62 again, none of them shotgun shells.
+TEST_F(ItemShowPanelTest, SwappingGunsInAMatchNeverMovesRoundsToAnotherCalibre) {
+  Player& player = StartLevel();
+  EquipMain(101);  // 7.62
+  player.mainWeaponBulletNum = 12;
+  gm().loadout.ARBulletNum = 50;
+  gm().loadout.SGBulletNum = 3;
+  const auto shotgun = AddToBackpack(201);  // shells, 5 a magazine
+  Open(BP_PanelType::仅背包);
+  Choose(EntryOf(shotgun));
+  details().equipOrChangeMain->Click();
+  ASSERT_EQ(gm().loadout.nowUseMainWeapon, shotgun);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 62);
+  PanelManager::instance->OpenPanel(PanelType::ControllerPanel, true);
+  EXPECT_EQ(player.mainWeaponBulletNum, 3);
+  EXPECT_EQ(gm().loadout.SGBulletNum, 0);
+  EXPECT_EQ(gm().loadout.ARBulletNum, 62);
 }
 
 TEST_F(ItemShowPanelTest, UnequippingInTheMainMenuTouchesNoStock) {
   const auto gun = EquipMain(101);
-  const int stock = gm().BulletNum(gun->bulletType);
+  const int stock = gm().loadout.BulletNum(gun->bulletType);
   Open(BP_PanelType::背包和仓库);
   Choose(SlotEntry(NowEquipType::主武器));
   details().removeEqui->Click();
-  EXPECT_EQ(gm().BulletNum(gun->bulletType), stock);
-  EXPECT_EQ(Indices(gm().backpackItems), std::vector<int>{101});
+  EXPECT_EQ(gm().loadout.BulletNum(gun->bulletType), stock);
+  EXPECT_EQ(Indices(gm().loadout.backpackItems), std::vector<int>{101});
 }
 
 TEST_F(ItemShowPanelTest, AGunMovedFromItsSlotToTheWarehouseInTheSchoolModeTakesItsRoundsBack) {
   Player& player = StartLevel(MapType::SchoolZone);
   const auto gun = EquipMain(101);
   player.mainWeaponBulletNum = 12;
-  const int stock = gm().BulletNum(gun->bulletType);
+  const int stock = gm().loadout.BulletNum(gun->bulletType);
   Open(BP_PanelType::背包和仓库);
   Choose(SlotEntry(NowEquipType::主武器));
   details().setToWH->Click();
-  EXPECT_EQ(gm().BulletNum(gun->bulletType), stock + 12);
-  EXPECT_EQ(Indices(gm().wareHourseItems), std::vector<int>{101});
-  EXPECT_EQ(gm().nowUseMainWeapon->itemIndex, -1);
+  EXPECT_EQ(gm().loadout.BulletNum(gun->bulletType), stock + 12);
+  EXPECT_EQ(Indices(gm().loadout.wareHourseItems), std::vector<int>{101});
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, -1);
 }
 
 TEST_F(ItemShowPanelTest, AFullBackpackRefusesAndLeavesTheDetailsOpen) {
@@ -452,20 +472,20 @@ TEST_F(ItemShowPanelTest, AFullBackpackRefusesAndLeavesTheDetailsOpen) {
     EXPECT_EQ(PanelManager::instance->mainHintPanel->hintText->text, "背包已满");
     EXPECT_TRUE(details().gameObject().activeSelf());
   }
-  EXPECT_EQ(gm().backpackItems.size(), 12u);
-  EXPECT_EQ(gm().nowUseMainWeapon, gun);
-  EXPECT_EQ(Indices(gm().wareHourseItems), std::vector<int>{1301});
+  EXPECT_EQ(gm().loadout.backpackItems.size(), 12u);
+  EXPECT_EQ(gm().loadout.nowUseMainWeapon, gun);
+  EXPECT_EQ(Indices(gm().loadout.wareHourseItems), std::vector<int>{1301});
 }
 
 TEST_F(ItemShowPanelTest, UsingAmmunitionFillsTheStockOfItsCalibre) {
   const auto box = std::static_pointer_cast<BulletItemData>(AddToBackpack(1303));
   box->saveNum = 30;
-  const int stock = gm().BulletNum(box->bulletType);
+  const int stock = gm().loadout.BulletNum(box->bulletType);
   Open(BP_PanelType::仅背包);
   Choose(EntryOf(box));
   details().useBtn->Click();
-  EXPECT_EQ(gm().BulletNum(box->bulletType), stock + 30);
-  EXPECT_TRUE(gm().backpackItems.empty());
+  EXPECT_EQ(gm().loadout.BulletNum(box->bulletType), stock + 30);
+  EXPECT_TRUE(gm().loadout.backpackItems.empty());
 }
 
 TEST_F(ItemShowPanelTest, UsingAHealingItemHealsThePlayer) {
@@ -476,7 +496,7 @@ TEST_F(ItemShowPanelTest, UsingAHealingItemHealsThePlayer) {
   Choose(EntryOf(kit));
   details().useBtn->Click();
   EXPECT_GT(player.HP(), 100);
-  EXPECT_TRUE(gm().backpackItems.empty());
+  EXPECT_TRUE(gm().loadout.backpackItems.empty());
 }
 
 TEST_F(ItemShowPanelTest, AHealingItemWithNoPlayerToHealStaysInTheBackpack) {
@@ -484,7 +504,7 @@ TEST_F(ItemShowPanelTest, AHealingItemWithNoPlayerToHealStaysInTheBackpack) {
   Open(BP_PanelType::仅背包);
   Choose(EntryOf(kit));
   details().useBtn->Click();
-  EXPECT_EQ(gm().backpackItems.size(), 1u);
+  EXPECT_EQ(gm().loadout.backpackItems.size(), 1u);
   EXPECT_NE(EntryOf(kit), nullptr);
 }
 
@@ -494,7 +514,7 @@ TEST_F(ItemShowPanelTest, DroppingPutsTheItemOnTheGround) {
   Open(BP_PanelType::仅背包);
   Choose(EntryOf(gun));
   details().discard->Click();
-  EXPECT_TRUE(gm().backpackItems.empty());
+  EXPECT_TRUE(gm().loadout.backpackItems.empty());
   EXPECT_EQ(ItemsOnTheGround(), 1u);
 }
 
@@ -504,7 +524,7 @@ TEST_F(ItemShowPanelTest, LootCannotGoStraightToTheWarehouse) {
   Choose(EntryOf(loot[0]));
   details().SetItemToWareHourse();
   EXPECT_EQ(loot.size(), 1u);
-  EXPECT_TRUE(gm().wareHourseItems.empty());
+  EXPECT_TRUE(gm().loadout.wareHourseItems.empty());
   EXPECT_FALSE(details().gameObject().activeSelf());
 }
 

@@ -41,7 +41,7 @@ TEST_F(MainHintPanelTest, ADeliveryGoesToTheWarehouseAndSavesBeforeShowingEntrie
   const ItemDicManager& dic = *ItemDicManager::instance;
   ItemList items{dic.GetSellByIndex(2101), dic.GetGunByIndex(102), dic.GetHealByIndex(1401)};
   hint().OpenMainHintPanel(items);
-  EXPECT_EQ(GameManager::instance->wareHourseItems.size(), 3u);
+  EXPECT_EQ(GameManager::instance->loadout.wareHourseItems.size(), 3u);
   const auto saved = nlohmann::json::parse(engine::PlayerPrefs::GetString("WHData"));
   EXPECT_EQ(saved.size(), 3u) << "saved before the first entry shows";
   EXPECT_EQ(BoxHeight(), 450);
