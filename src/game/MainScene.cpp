@@ -10,6 +10,7 @@
 #include "core/AudioManager.h"
 #include "core/ButtonActionScale.h"
 #include "combat/CombatPrefabs.h"
+#include "combat/RougeManager.h"
 #include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -153,6 +154,7 @@ std::string Build() {
   engine::GameObject::Create("ItemDicManager")->AddComponent<ItemDicManager>();
   engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  engine::GameObject::Create("RougeManager")->AddComponent<RougeManager>();
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
   const std::string uiFault = BuildUi(*panels);
