@@ -10,6 +10,7 @@
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverModeCommands.h"
+#include "game/DriverRougeCommands.h"
 #include "game/DriverToolCommands.h"
 #include "core/GameManager.h"
 #include "game/LoadingPanel.h"
@@ -98,6 +99,7 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);
   else if (op == "HitEnemy") return DriverModeCommands::HitEnemy(a, e);
   else if (op == "HitPlayer") return DriverModeCommands::HitPlayer(a, e);
+  else if (op == "OfferRougeCards") return DriverRougeCommands::OfferRougeCards(a, e);
   else return e = "unknown game operation \"" + op + "\"", false;
   return true;
 }
@@ -146,6 +148,7 @@ void Register(engine::ScriptDriver& driver) {
   driver.RegisterAction("game", RunOp);
   DriverToolCommands::Register(driver);
   RegisterBattleReads(driver);
+  DriverRougeCommands::Register(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;

@@ -6,6 +6,7 @@
 #include "battle_ui/GameClearPanel.h"
 #include "battle_ui/GameOverPanel.h"
 #include "battle_ui/LevelHintPanel.h"
+#include "battle_ui/RougeRewardPanel.h"
 #include "battle_ui/SmallMapPanel.h"
 #include "core/AudioManager.h"
 #include "core/ButtonActionScale.h"
@@ -95,13 +96,14 @@ struct BuiltUi {
   engine::ui::Image* fade = nullptr;
 };
 
-// The map, the level's goal hint and the result panels.
+// The map, the level's goal hint, the result panels and the rogue run's cards.
 bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
   ui.levelHint = LoadPanel<LevelHintPanel>(LevelHintPanel::kLayout, canvas);
   return ui.levelHint && LoadPanel<GameOverPanel>(GameOverPanel::kLayout, canvas) &&
          LoadPanel<SmallMapPanel>(SmallMapPanel::kLayout, canvas) &&
          LoadPanel<GameClearPanel>(GameClearPanel::kLayout, canvas) &&
-         LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas);
+         LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas) &&
+         LoadPanel<RougeRewardPanel>(RougeRewardPanel::kLayout, canvas);
 }
 
 // Later siblings draw on top: the goal hint over every panel (it shows over the
