@@ -5,6 +5,7 @@
 
 #include "battle_ui/BuffCardItem.h"
 #include "battle_ui/RougeRewardPanel.h"
+#include "combat/Enemy.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "combat/RougeManager.h"
@@ -52,7 +53,12 @@ Json Teammates(const Level& level) {
 }
 
 Json Run(const RougeManager& run) {
-  return {{"mapLevel", run.mapLevel},
+  Json enemyHP = Json::array();
+  if (const Level* level = Level::Current())
+    for (const engine::Ref<Enemy>& e : level->enemysList)
+      if (e) enemyHP.push_back(e->HP());
+  return {{"enemyHP", enemyHP},
+          {"mapLevel", run.mapLevel},
           {"playerHPMaxUp", run.playerHPMaxUp},
           {"teammateHPMaxUp", run.teammateHPMaxUp},
           {"playerShotSpeedRatio", run.playerShotSpeedRatio},
