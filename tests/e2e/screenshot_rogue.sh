@@ -8,8 +8,7 @@ game="$1"
 source "$(dirname "$0")/shots.sh"
 mean() { convert "$1" -colorspace Gray -format "%[fx:int(mean*100)]" info:; }
 
-start='{"cmd":"setPref","key":"CallMechBtn","value":"2099-12-31 00:00:00"}
-{"cmd":"seed","value":31}
+start='{"cmd":"seed","value":31}
 {"cmd":"frames","n":2}
 {"cmd":"tap","path":"Canvas/MainMenuPanel/Modes/rougeZoneEnter"}
 {"cmd":"until","what":"panel","equals":"ControllerPanel","within":5}
