@@ -7,6 +7,8 @@
 // allocations such a frame makes once the pools are warm.
 //   BM_BattleFrame/30/300     the budget case: 30 enemies, 300 bullets
 //   BM_BattleFrame/300/3000   the stress case
+//   BM_RogueFrame/8/30/300    a rogue wave (RougeMap1) with 8 teammates following
+//   BM_RogueFrame/30/300/3000 and its stress case: 30 teammates
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "combat/Enemy.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
+#include "combat/Teammate.h"
 #include "combat/level_map/LevelMapLoader.h"
 #include "core/GameManager.h"
 #include "game/MainScene.h"
@@ -51,7 +54,8 @@ class SilentAudio : public AudioBackend {
 
 class Battle {
  public:
-  Battle(int enemies, int bullets)
+  // With teammates, a rogue wave: its first map makes the dog and two of them, the rest are summoned.
+  Battle(int enemies, int bullets, int teammates = 0)
       : bulletsInFlight_(bullets), spread_(kSpread * std::sqrt(static_cast<float>(bullets) / kBudgetBullets)) {
     AudioBackend::SetCurrent(&audio_);
     Log::SetEcho(false);
@@ -60,13 +64,14 @@ class Battle {
     if (!MainScene::Build().empty()) std::abort();
     world_.RunFrames(1);
     PanelManager::instance->nowOpenPanel = PanelType::ControllerPanel;
-    auto op = SceneManager::LoadSceneAsync("Frontier");
+    auto op = SceneManager::LoadSceneAsync(teammates > 0 ? "RougeMap1" : "Frontier");
     while (!op->isDone()) world_.RunFrames(1);
     world_.RunFrames(1);
     level_ = dynamic_cast<Dark_Level*>(Level::Current());
     if (!level_) std::abort();
     PlaceEnemies(enemies);
     level_->InitLevel();
+    while (static_cast<int>(level_->teammatesList.size()) < teammates) level_->InsTeammate();
     world_.RunFrames(1);  // the start of a fight ends any invincibility, a frame later
     Arm();
   }
@@ -79,6 +84,7 @@ class Battle {
   // A paused game (a hint, the death offer) times frames in which nothing moves.
   static bool Paused() { return Time::timeScale() != 1; }
   int Enemies() const { return static_cast<int>(level_->enemyInsT->childCount()); }
+  int Teammates() const { return static_cast<int>(level_->teammatesList.size()); }
   int BulletsInFlight() const {
     int n = 0;
     for (const Ref<Bullet>& b : shots_) n += b && b->gameObject().activeSelf() ? 1 : 0;
@@ -122,6 +128,8 @@ class Battle {
       e->HPmax = 1 << 30;
       e->SetHP(e->HPmax);
     }
+    for (const Ref<Character>& c : level_->teammatesList)
+      if (auto* tm = c ? c->gameObject().GetComponent<Teammate>() : nullptr) tm->SetHP(1 << 30);
     // Long-range rounds so that shots stay in the air until they hit something.
     round_ = *ItemDicManager::instance->GetGunByIndex(101);
     round_.shotDis = 400;
@@ -162,8 +170,7 @@ class Battle {
   std::vector<Ref<Bullet>> shots_;
 };
 
-void BM_BattleFrame(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void RunBattle(benchmark::State& state, Battle& battle) {
   // Warm: two minutes of fighting, so that the pools and the contacts' buffers
   // have reached the sizes this fight needs.
   for (int i = 0; i < 7200; ++i) battle.Frame();
@@ -178,10 +185,21 @@ void BM_BattleFrame(benchmark::State& state) {
   for (auto _ : state) battle.Frame();
   if (Battle::Paused()) state.SkipWithError("the game paused itself while timed");
   state.counters["enemies"] = battle.Enemies();
+  state.counters["teammates"] = battle.Teammates();
   state.counters["bullets_in_flight"] = battle.BulletsInFlight();
   state.counters["allocs_per_frame"] = allocsPerFrame;
 }
+void BM_BattleFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  RunBattle(state, battle);
+}
 BENCHMARK(BM_BattleFrame)->Args({30, 300})->Args({300, 3000})->Unit(benchmark::kMicrosecond);
+
+void BM_RogueFrame(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
+  RunBattle(state, battle);
+}
+BENCHMARK(BM_RogueFrame)->Args({8, 30, 300})->Args({30, 300, 3000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

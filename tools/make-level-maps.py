@@ -20,6 +20,7 @@ LAYER_COLOURS = {
     "OriginalPoints": "#ff30a040",
     "OriginalPointer": "#ff108030",
     "LeavePoints": "#ff3070e0",
+    "VedioPoints": "#ffe060e0",
     "SchoolObjects": "#ffa06030",
     "SchoolShops": "#ffe0c020",
     "SchoolExits": "#ff20c0c0",
@@ -52,6 +53,7 @@ class LevelMap:
         if full_score is not None:
             self.properties.insert(1, {"name": "fullScore", "type": "int", "value": full_score})
         self.walls, self.enemies, self.boxes, self.starts, self.leaves = [], [], [], [], []
+        self.escorts = []
         self.preset, self.school, self.shops, self.exits = None, [], [], []
         self.boundary()
 
@@ -109,6 +111,10 @@ class LevelMap:
         """An extraction area; its progress display goes just above it."""
         self.leaves.append((x, y, w, h))
 
+    def escort(self, *cells):
+        """Where a rogue map's escort pickups appear."""
+        self.escorts += cells
+
     def preset_start(self, x, y):
         """The start point used when there are no start points (classrooms); a tile, like the points."""
         self.preset = (x, y)
@@ -136,6 +142,8 @@ class LevelMap:
             layers.append(self.layer("OriginalPointer", self.points("OriginalPointer", [self.preset])))
         if self.leaves:
             layers.append(self.layer("LeavePoints", self.leave_objects()))
+        if self.escorts:
+            layers.append(self.layer("VedioPoints", self.points("VedioPoint", self.escorts)))
         if self.school:
             layers.append(self.layer("SchoolObjects", [self.school_object(*o) for o in self.school]))
         for name, areas in (("SchoolShops", self.shops), ("SchoolExits", self.exits)):
@@ -375,6 +383,43 @@ def chicken_zone():
     return m
 
 
+def rouge_map1():
+    """The first wave: a yard of stacked freight, the squad starting in the open west."""
+    m = LevelMap("RougeMap1", 56, 40, "RougeZone", "Version1", 6)
+    for r in ((14, 5, 6, 2), (14, 33, 6, 2), (20, 14, 2, 4), (20, 22, 2, 4), (28, 8, 2, 8), (28, 24, 2, 8),
+              (34, 18, 6, 4), (42, 6, 4, 2), (42, 32, 4, 2), (46, 14, 2, 4), (46, 22, 2, 4)):
+        m.wall(*r)
+    m.start((4, 16), (4, 20), (4, 24))
+    m.enemy((16, 10), (16, 29), (24, 19), (25, 4), (25, 35), (32, 13), (32, 27), (38, 10), (38, 29),
+            (44, 19), (50, 9), (50, 30))
+    m.box((2, 2), (2, 37), (10, 8), (10, 31), (18, 19), (23, 10), (23, 29), (31, 19), (36, 3), (36, 36),
+          (49, 19), (53, 19))
+    m.escort((8, 12), (8, 28))
+    m.leave(50, 2, 4, 4)
+    m.leave(50, 34, 4, 4)
+    return m
+
+
+def rouge_map2():
+    """The later waves alternate with this one: four ruined houses round a collapsed hall."""
+    m = LevelMap("RougeMap2", 60, 44, "RougeZone", "Version1", 7)
+    m.room(14, 6, 10, 8, s=[(4, 3)])
+    m.room(14, 30, 10, 8, n=[(4, 3)])
+    m.room(36, 6, 10, 8, s=[(4, 3)])
+    m.room(36, 30, 10, 8, n=[(4, 3)])
+    for r in ((28, 18, 4, 8), (40, 20, 2, 4), (8, 6, 2, 2), (8, 36, 2, 2), (50, 16, 2, 2), (50, 26, 2, 2)):
+        m.wall(*r)
+    m.start((4, 18), (4, 22), (4, 26))
+    m.enemy((18, 9), (18, 33), (40, 9), (40, 33), (26, 14), (26, 29), (34, 14), (34, 29), (46, 21),
+            (54, 10), (54, 33), (22, 21))
+    m.box((2, 2), (2, 41), (20, 10), (20, 34), (42, 10), (42, 34), (30, 15), (30, 28), (44, 25), (56, 21),
+          (11, 3), (11, 40))
+    m.escort((9, 13), (9, 31))
+    m.leave(54, 2, 4, 4)
+    m.leave(54, 38, 4, 4)
+    return m
+
+
 def classroom(name, width, height):
     return LevelMap(name, width, height, "SchoolZone", "Version1", 0)
 
@@ -429,11 +474,11 @@ def main():
     out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "assets/levels")
     out.mkdir(parents=True, exist_ok=True)
     for make in (frontier, arena, forbidden_zone, old_zone, fog_island, cold_zone, desert, chicken_zone,
-                 school_map1, school_map2):
+                 rouge_map1, rouge_map2, school_map1, school_map2):
         m = make()
         (out / f"{m.name}.tmj").write_text(json.dumps(m.tmj(), indent=1, ensure_ascii=False, sort_keys=True) + "\n")
         print(f"{m.name}.tmj: {m.width} x {m.height}, {len(m.walls)} walls, {len(m.enemies)} enemy, "
-              f"{len(m.boxes)} box, {len(m.starts)} start, {len(m.leaves)} extraction points, "
+              f"{len(m.boxes)} box, {len(m.starts)} start, {len(m.leaves)} extraction points, {len(m.escorts)} escort, "
               f"{len(m.school)} school objects")
 
 

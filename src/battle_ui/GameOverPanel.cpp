@@ -78,6 +78,8 @@ void GameOverPanel::BackToMenu() {
   const std::optional<MapType> mode = LevelExit::Mode();
   LevelExit::ReturnRounds();
   LevelExit::Save();
+  // The run ends here: its wave and buffs go with it.
+  if (mode == MapType::RougeZone) RougeRun::ResetRougeData();
   LevelExit::UnloadLevel();
   LevelExit::ToMenuOrTown(mode);
 }

@@ -16,6 +16,9 @@ void Apply() {
   for (int layer : kOurs)
     if (layer != kFighter) Physics2D::IgnoreLayerCollision(kPickup, layer);
   Physics2D::IgnoreLayerCollision(kPickup, kDefault);
+  Physics2D::IgnoreLayerCollision(kPickup, kTeammate);
+  Physics2D::IgnoreLayerCollision(kTeammate, kTeammate);
+  Physics2D::IgnoreLayerCollision(kTeammate, kFighter);
 }
 
 }  // namespace CombatLayers

@@ -8,6 +8,8 @@ void RegisterAll() {
   if (engine::Resources::HasTemplate(kObjectPool)) return;
   RegisterPlayer();
   RegisterEnemy();
+  RegisterTeammate();
+  RegisterVedioPrefab();
   RegisterShots();
   RegisterRewards();
   RegisterLevels();

@@ -1,7 +1,8 @@
 #pragma once
 // The templates of a fight, registered under their resource paths, with the
 // values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
-// ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp), and the level
+// ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp, TeammatePrefab.cpp,
+// RougePrefabs.cpp), and the level
 // controllers the level maps are given (LevelPrefabs.cpp, SchoolPrefabs.cpp).
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 class GameObject;
 }
 struct LevelMap;
+class Rouge_Level;
 
 namespace CombatPrefabs {
 
@@ -23,6 +25,8 @@ inline constexpr const char* kSword = "Prefabs/GameCore/Sword";
 inline constexpr const char* kSkillSword = "Prefabs/GameCore/SkillSword";
 inline constexpr const char* kClaw = "Prefabs/GameCore/Claw";
 inline constexpr const char* kObjectPool = "Prefabs/GameCore/ObjectPool";
+inline constexpr const char* kTeammate = "Prefabs/GameCore/Teammate";
+inline constexpr const char* kVedioPrefab = "Prefabs/GameCore/VedioPrefab";
 
 // The player's walking speed in units per second, the base of the AI speeds.
 inline constexpr float kPlayerMoveSpeed = 5;
@@ -41,10 +45,15 @@ void RegisterShots();
 void RegisterRewards();
 void RegisterPool();
 void RegisterLevels();
+void RegisterTeammate();
+void RegisterVedioPrefab();
 
 // Gives a classroom's scene objects (under root) their parts: each school
 // object its picture, HP bar and values from map, the shop and the exits their
 // "get" actions. False, logged, when they do not match the map.
 bool BindClassroom(engine::GameObject* root, const LevelMap& map);
+// Gives a rogue wave (under root) its escort points and the parents of its
+// escort pickups and teammates.
+bool BindRougeWave(Rouge_Level& level, engine::GameObject* root);
 
 }  // namespace CombatPrefabs

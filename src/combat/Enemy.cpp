@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "combat/AiGun.h"
 #include "combat/Bullet.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
-#include "combat/CombatSound.h"
 #include "combat/FillBar.h"
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
@@ -14,7 +14,6 @@
 #include "core/PanelManager.h"
 #include "core/RougeRun.h"
 #include "combat/ShotAnim.h"
-#include "combat/SpreadDraw.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -28,16 +27,12 @@
 
 namespace {
 
-// A sniper rifle in AI hands fires at this pace whatever its rate.
-constexpr float kSniperInterval = 1.2f;
 // A cultivate monster strikes once a second from close by.
 constexpr float kMonsterInterval = 1;
 constexpr float kMonsterAtkCheckDis = 1.5f;
 constexpr float kMonsterPlayerDismin = 1;
 // It keeps its ground until the target is this much nearer than playerDismin.
 constexpr float kBackAwayShare = 0.9f;
-constexpr engine::Vector3 kHandGunMuzzle{1.3f, 0.6f, 0};
-constexpr engine::Vector3 kLongGunMuzzle{1.3f, 0.24f, 0};
 
 // The extraction mode's filter of the chosen difficulty; none (logged when
 // asked to) for any other value.
@@ -121,14 +116,12 @@ void Enemy::EquipWeapon(MapType mapType) {
   Wear(*useWeapon, 0.15f, 0.3f);
   backpackForDie.push_back(useWeapon);
   if (mapType == MapType::CultivateZone) atkInterval = kMonsterInterval;
-  else if (useWeapon->shotSpeed > 0) atkInterval = 1.0f / static_cast<float>(useWeapon->shotSpeed);
-  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = kSniperInterval;
+  else atkInterval = AiGun::AtkInterval(*useWeapon, atkInterval);
+  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = AiGun::kSniperInterval;
   loadIntervalNum = std::ceil(loadIntervalRatio * static_cast<float>(useWeapon->saveBulletsNum));
   if (mapType == MapType::RougeZone) atkInterval /= 1 + 0.05f * static_cast<float>(RougeRun::Get().mapLevel);
   ShowItem(weaponSprite, useWeapon.get());
-  const bool handGun = useWeapon->bulletType == BulletType::手枪子弹;
-  gunScaleRatio = handGun ? 0.5f : 1;
-  if (shotT) shotT->SetLocalPosition(handGun ? kHandGunMuzzle : kLongGunMuzzle);
+  gunScaleRatio = AiGun::HoldGun(*useWeapon, shotT);
 }
 
 void Enemy::ShowBody(MapType levelType) {
@@ -291,20 +284,6 @@ void Enemy::Shot() {
     return;
   }
   if (!useWeapon || useWeapon->IsEmpty()) return;
-  CombatSound::Play(SE_Type::射击音效, shotSource, false);
-  pool->SpawnFromPool(PoolObjType::开火特效, *shotT, true);
-  auto fire = [&](engine::Vector2 dir) {
-    if (auto* bullet = dynamic_cast<Bullet*>(pool->SpawnFromPool(PoolObjType::子弹, *shotT, false)))
-      bullet->InitBullet(*useWeapon, CharacterType::Enemy, {0, 0, weaponZ}, {dir.x, dir.y, 0}, nullptr, false);
-  };
-  if (useWeapon->itemType == ItemType::霰弹枪) {
-    const std::vector<float>& spread = CombatPrefabs::SG_RangeList();
-    std::array<int, kSpreadPellets> picks{};
-    DrawSpread(static_cast<int>(spread.size()) - 1, picks);
-    for (int i : picks)
-      if (i >= 0) fire(engine::Rotate({1, 0}, weaponZ + e + spread[i]));
-  } else {
-    fire(engine::Rotate(toTarget.xy(), e));
-  }
+  AiGun::Shoot(*useWeapon, CharacterType::Enemy, *shotT, weaponZ, toTarget, e, shotSource);
   if (shotAnim) shotAnim->GunShotStart();
 }

@@ -1,7 +1,8 @@
 // The level controllers given to the level maps, bound to the scene objects
 // the map loader made: a DarkZone map gets a Dark_Level and each of its
 // extraction points a LeaveTarget with its own progress display; the
-// ChickenZone map a Chicken_Level with the map's winning score; a classroom a
+// ChickenZone map a Chicken_Level with the map's winning score; a rogue wave a
+// Rouge_Level with its extraction points and escort points (RougePrefabs.cpp); a classroom a
 // School_Level with its school objects, shop and exit (SchoolPrefabs.cpp).
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "combat/FillBar.h"
 #include "combat/LeaveTarget.h"
 #include "combat/PrefabParts.h"
+#include "combat/Rouge_Level.h"
 #include "combat/SchoolDestrory.h"
 #include "combat/School_Level.h"
 #include "combat/level_map/LevelControllerRegistry.h"
@@ -62,15 +64,26 @@ void BindLevel(Level& level, engine::GameObject* root, const LevelMap& map) {
   level.propInsT = Part(root, level_scene::kPropInsT);
 }
 
-bool CreateDarkLevel(engine::GameObject* root, const LevelMap& map) {
-  if (!root) return false;
+// An extraction map's controller (DarkZone, or a rogue wave) with its extraction points.
+template <class ExtractionLevel>
+ExtractionLevel* MakeExtractionLevel(engine::GameObject* root, const LevelMap& map) {
+  if (!root) return nullptr;
   CombatLayers::Apply();
   if (engine::GameObject* points = root->Find(level_scene::kLeavePoints))
     for (size_t i = 0; i < points->childCount(); ++i) BindLeavePoint(points->GetChild(i));
-  auto* level = root->AddComponent<Dark_Level>();
+  auto* level = root->AddComponent<ExtractionLevel>();
   BindLevel(*level, root, map);
   level->needOnTargetTime = kNeedOnTargetTime;
-  return true;
+  return level;
+}
+
+bool CreateDarkLevel(engine::GameObject* root, const LevelMap& map) {
+  return MakeExtractionLevel<Dark_Level>(root, map) != nullptr;
+}
+
+bool CreateRougeLevel(engine::GameObject* root, const LevelMap& map) {
+  Rouge_Level* level = MakeExtractionLevel<Rouge_Level>(root, map);
+  return level && BindRougeWave(*level, root);
 }
 
 bool CreateChickenLevel(engine::GameObject* root, const LevelMap& map) {
@@ -95,6 +108,7 @@ bool CreateSchoolLevel(engine::GameObject* root, const LevelMap& map) {
 void RegisterLevels() {
   LevelControllerRegistry::Register(MapType::DarkZone, CreateDarkLevel);
   LevelControllerRegistry::Register(MapType::ChickenZone, CreateChickenLevel);
+  LevelControllerRegistry::Register(MapType::RougeZone, CreateRougeLevel);
   LevelControllerRegistry::Register(MapType::SchoolZone, CreateSchoolLevel);
   Bullet::hitSchoolObject = SchoolDestrory::TakeHit;
 }

@@ -337,9 +337,9 @@ void Player::OnTriggerEnter2D(engine::Collider& other) {
   if (!g.CompareTag("LeavePoint")) return;
   Level* level = Level::Current();
   if (!level) return;
-  if (level->thisMapType == MapType::DarkZone)
-    if (auto* dark = dynamic_cast<Dark_Level*>(level); dark && g.GetComponent<LeaveTarget>())
-      dark->SetLeaveTarget(*g.GetComponent<LeaveTarget>());
+  // Each point of an extraction map (DarkZone or a rogue wave) shows its own countdown.
+  if (auto* dark = dynamic_cast<Dark_Level*>(level); dark && g.GetComponent<LeaveTarget>())
+    dark->SetLeaveTarget(*g.GetComponent<LeaveTarget>());
   level->TryToSetOnTarget(true);
 }
 

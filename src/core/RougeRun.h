@@ -6,9 +6,11 @@
 struct RougeRun {
   int mapLevel = 0;
   int playerHPMaxUp = 0;
+  int teammateHPMaxUp = 0;
   int playerFinalDamageUp = 0;
   int teammateFinalDamageUp = 0;
   float playerShotSpeedRatio = 1;
+  float teammateShotSpeedRatio = 1;
 
   static inline RougeRun* current = nullptr;
   static const RougeRun& Get() {

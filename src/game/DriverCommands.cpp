@@ -11,6 +11,7 @@
 #include "game/DriverBattleReads.h"
 #include "game/DriverCardCommands.h"
 #include "game/DriverModeCommands.h"
+#include "game/DriverRougeCommands.h"
 #include "game/DriverToolCommands.h"
 #include "core/GameManager.h"
 #include "game/LoadingPanel.h"
@@ -106,6 +107,7 @@ bool RunOp(const Json& a, std::string& e) {
   else if (op == "HitPlayer") return DriverModeCommands::HitPlayer(a, e);
   else if (op == "SetLuckyBuffNum") return DriverCardCommands::SetLuckyBuffNum(a, e);
   else if (op == "SetCardMoney") return DriverCardCommands::SetCardMoney(a, e);
+  else if (op == "OfferRougeCards") return DriverRougeCommands::OfferRougeCards(a, e);
   else return e = "unknown game operation \"" + op + "\"", false;
   return true;
 }
@@ -155,6 +157,7 @@ void Register(engine::ScriptDriver& driver) {
   DriverToolCommands::Register(driver);
   RegisterBattleReads(driver);
   DriverCardCommands::Register(driver);
+  DriverRougeCommands::Register(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;

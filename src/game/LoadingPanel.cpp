@@ -2,16 +2,22 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "combat/BattleScreen.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "combat/Rouge_Level.h"
+#include "combat/Teammate.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "core/RougeRun.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "tween/Tweens.h"
 #include "ui/Binder.h"
 #include "ui/Image.h"
@@ -23,6 +29,20 @@ std::string RunningLevelScene() {
   const Level* level = Level::Current();
   return level ? std::string(MapNameText(level->thisMapName)) : std::string();
 }
+
+// Another map of a mode's set at random, never the one being left.
+template <class MapSet>
+std::string OtherMap(const std::string& leaving, int count, std::string_view (*text)(MapSet)) {
+  std::vector<std::string> others;
+  for (int i = 0; i < count; ++i)
+    if (text(static_cast<MapSet>(i)) != leaving) others.emplace_back(text(static_cast<MapSet>(i)));
+  if (others.empty()) return leaving;
+  return others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+}
+
+// Moves what the loader carries under the game manager's object, which
+// outlives every level scene.
+void Carry(engine::Component& c) { c.gameObject().SetParent(&GameManager::instance->gameObject()); }
 
 }  // namespace
 
@@ -56,10 +76,9 @@ void LoadingPanel::InsLevelScene(const std::string& levelName, MapType type) {
   engine::Log::Error("类型错误");
 }
 
-void LoadingPanel::InsRougeLevelScene(const std::string&) {
-  // The wave counter belongs to the rogue buffs, which the game does not have
-  // yet: every run starts with its first wave, always on RougeMap1.
-  StartCoroutine(NormalLoad("RougeMap1", MapType::RougeZone));
+void LoadingPanel::InsRougeLevelScene(const std::string& nowLevelName) {
+  if (RougeRun::Get().mapLevel <= 0) StartCoroutine(NormalLoad("RougeMap1", MapType::RougeZone));
+  else StartCoroutine(RougeLoad(nowLevelName));
 }
 
 void LoadingPanel::InsSchoolLevelScene(const std::string& nowLevelName) {
@@ -120,13 +139,11 @@ engine::Co LoadingPanel::NormalLoad(std::string levelName, MapType mapType) {
 
 engine::Co LoadingPanel::SchoolLoad(std::string nowLevelName) {
   // Another classroom at random; the player is carried over to it.
-  std::string next = nowLevelName;
-  while (next == nowLevelName)
-    next = SchoolMapNameText(static_cast<SchoolMapName>(engine::Random::Range(0, 2)));
+  const std::string next = OtherMap(nowLevelName, 2, &SchoolMapNameText);
   Level* leaving = Level::Current();
   // Held across the load: a player destroyed meanwhile reads as none.
   const engine::Ref<Player> player = leaving ? leaving->m_player : engine::Ref<Player>();
-  if (player) player->gameObject().SetParent(&GameManager::instance->gameObject());
+  if (player) Carry(*player);
   co_await LoadBehindBar(next, nowLevelName);
   Level* level = Level::Current();
   if (LoadFailed() || !level) co_return;
@@ -137,6 +154,40 @@ engine::Co LoadingPanel::SchoolLoad(std::string nowLevelName) {
   level->PlayerInit();
   level->InitLevel();
   co_await OpenBattleScreen(MapType::SchoolZone, false);
+}
+
+engine::Co LoadingPanel::RougeLoad(std::string nowLevelName) {
+  // The next wave on another map; the player and every teammate come along and
+  // keep their places around the player.
+  const std::string next = OtherMap(nowLevelName, 2, &RougeMapNameText);
+  Level* leaving = Level::Current();
+  // Held across the load: anything destroyed meanwhile reads as none.
+  const engine::Ref<Player> player = leaving ? leaving->m_player : engine::Ref<Player>();
+  std::vector<Rouge_Level::Carried> team;
+  for (const engine::Ref<Character>& c : leaving ? leaving->teammatesList : std::vector<engine::Ref<Character>>{}) {
+    auto* tm = c ? c->gameObject().GetComponent<Teammate>() : nullptr;
+    if (!tm || !player) continue;
+    team.push_back({tm, tm->transform().position() - player->transform().position()});
+    Carry(*tm);
+  }
+  if (player) Carry(*player);
+  co_await LoadBehindBar(next, nowLevelName);
+  auto* level = dynamic_cast<Rouge_Level*>(Level::Current());
+  if (LoadFailed() || !level) {
+    // Nothing to carry them to: they go, rather than linger outside any level.
+    for (const Rouge_Level::Carried& c : team)
+      if (c.teammate) engine::Destroy(&c.teammate->gameObject());
+    if (player) engine::Destroy(&player->gameObject());
+    co_return;
+  }
+  if (player) {
+    level->m_player = player;
+    player->gameObject().SetParent(&level->gameObject());
+  }
+  level->PlayerInit();
+  level->TakeOverTeammates(team);
+  level->InitLevel();
+  co_await OpenBattleScreen(MapType::RougeZone, false);
 }
 
 engine::Co LoadingPanel::CultivateLoad(CultivateMapName targetMap) {

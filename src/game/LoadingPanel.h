@@ -42,6 +42,7 @@ class LoadingPanel : public PanelBase, public LevelLoader {
  private:
   engine::Co NormalLoad(std::string levelName, MapType mapType);
   engine::Co SchoolLoad(std::string nowLevelName);
+  engine::Co RougeLoad(std::string nowLevelName);
   engine::Co CultivateLoad(CultivateMapName targetMap);
   // Steps 1 to 4, shared by every loader: load, show progress, fill the bar.
   engine::Co LoadBehindBar(std::string sceneName, std::string unloadAfterStart);

@@ -6,10 +6,12 @@
 #include "battle_ui/GameClearPanel.h"
 #include "battle_ui/GameOverPanel.h"
 #include "battle_ui/LevelHintPanel.h"
+#include "battle_ui/RougeRewardPanel.h"
 #include "battle_ui/SmallMapPanel.h"
 #include "core/AudioManager.h"
 #include "core/ButtonActionScale.h"
 #include "combat/CombatPrefabs.h"
+#include "combat/RougeManager.h"
 #include "combat/level_map/LevelSceneBuilder.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -100,13 +102,14 @@ struct BuiltUi {
   engine::ui::Image* fade = nullptr;
 };
 
-// The map, the level's goal hint and the result panels.
+// The map, the level's goal hint, the result panels and the rogue run's cards.
 bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
   ui.levelHint = LoadPanel<LevelHintPanel>(LevelHintPanel::kLayout, canvas);
   return ui.levelHint && LoadPanel<GameOverPanel>(GameOverPanel::kLayout, canvas) &&
          LoadPanel<SmallMapPanel>(SmallMapPanel::kLayout, canvas) &&
          LoadPanel<GameClearPanel>(GameClearPanel::kLayout, canvas) &&
-         LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas);
+         LoadPanel<CulGameOverPanel>(CulGameOverPanel::kLayout, canvas) &&
+         LoadPanel<RougeRewardPanel>(RougeRewardPanel::kLayout, canvas);
 }
 
 // The picture story, the card game with its card pop-up, and its two endings.
@@ -171,6 +174,7 @@ std::string Build() {
   engine::GameObject::Create("ItemDicManager")->AddComponent<ItemDicManager>();
   engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+  engine::GameObject::Create("RougeManager")->AddComponent<RougeManager>();
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
   const std::string uiFault = BuildUi(*panels);

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "core/RougeRun.h"
 #include "engine/GameObject.h"
 #include "items/ItemDicManager.h"
 #include "menus/SettingPanel.h"
@@ -65,8 +66,9 @@ void MainMenuPanel::Listen() {
     GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(10000); });
   });
   if (DogZoneChoose) DogZoneChoose->onClick.AddListener(open(PanelType::DarkLevelChoosePanel));
-  // The rogue buffs to reset come with the rogue mode; the run starts on its first map.
+  // A run from the menu is a new run: first wave, no buffs.
   if (rougeZoneEnter) rougeZoneEnter->onClick.AddListener([] {
+    RougeRun::ResetRougeData();
     GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
   });
   if (zoneChooseBtn) zoneChooseBtn->onClick.AddListener(open(PanelType::DogZoneChoosePanel));

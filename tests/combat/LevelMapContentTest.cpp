@@ -120,6 +120,8 @@ const ShippedMap kShipped[] = {
     {MapName::FogIsland, MapType::DarkZone, LevelVersion::Version2},
     {MapName::ColdZone, MapType::DarkZone, LevelVersion::Version2},
     {MapName::Desert, MapType::DarkZone, LevelVersion::Version2},
+    {MapName::RougeMap1, MapType::RougeZone, LevelVersion::Version1},
+    {MapName::RougeMap2, MapType::RougeZone, LevelVersion::Version1},
 };
 
 struct NamedSpot {
@@ -136,6 +138,7 @@ std::vector<NamedSpot> SpotsOf(const LevelMap& map) {
   add("start point", map.originalPoints);
   add("enemy point", map.enemyPoints);
   add("box point", map.boxPoints);
+  add("escort point", map.vedioPoints);
   if (map.originalPointer) spots.push_back({"preset start point", map.originalPointer->position});
   for (const MapLeavePoint& p : map.leavePoints)
     spots.push_back({"extraction area " + std::to_string(p.id), p.area.center});

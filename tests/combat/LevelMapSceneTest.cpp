@@ -37,7 +37,7 @@ class LevelSceneTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     LevelSceneBuilder::RegisterAll();
-    for (MapType type : {MapType::DarkZone, MapType::ChickenZone})
+    for (MapType type : {MapType::DarkZone, MapType::ChickenZone, MapType::RougeZone})
       saved_.emplace_back(type, LevelControllerRegistry::Register(type, [this](GameObject* root, const LevelMap& map) {
                             made_.push_back(root->name + " " + std::string(MapTypeName(map.thisMapType)));
                             GameObject::Create("Controller", root);
@@ -175,7 +175,8 @@ TEST_F(LevelSceneTest, OriginalPointerIsBuiltWhenTheMapPresetsOne) {
 
 TEST_F(LevelSceneTest, EveryShippedMapBuildsAsAScene) {
   for (MapName name : {MapName::Frontier, MapName::Arena, MapName::ForbiddenZone, MapName::ChickenZone,
-                       MapName::OldZone, MapName::FogIsland, MapName::ColdZone, MapName::Desert}) {
+                       MapName::OldZone, MapName::FogIsland, MapName::ColdZone, MapName::Desert, MapName::RougeMap1,
+                       MapName::RougeMap2}) {
     const std::string scene(MapNameText(name));
     ASSERT_FALSE(Load(name)->failed()) << scene << ": " << Log::Lines().back();
     EXPECT_NE(GameObject::FindGlobal(scene + "/Controller"), nullptr) << scene;
@@ -183,7 +184,7 @@ TEST_F(LevelSceneTest, EveryShippedMapBuildsAsAScene) {
     Frames(2);
     EXPECT_EQ(SceneManager::GetSceneByName(scene), nullptr) << scene;
   }
-  EXPECT_EQ(made_.size(), 8u);
+  EXPECT_EQ(made_.size(), 10u);
   EXPECT_EQ(made_[3], "ChickenZone ChickenZone");
 }
 
@@ -228,17 +229,17 @@ INSTANTIATE_TEST_SUITE_P(LevelScene, LevelSceneFailures, ::testing::ValuesIn(kFa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSceneTest, MapsThatAreMissingOrBrokenFailTheLoad) {
-  const auto missing = Load(MapName::RougeMap1);
-  EXPECT_TRUE(missing->failed());
-  EXPECT_TRUE(Log::Contains("Level map levels/RougeMap1.tmj: cannot be read"));
-
+  // A folder of maps holding only a broken Frontier: every other map is missing.
   const auto root = std::filesystem::temp_directory_path() / ("pawstrike-levelscene-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "levels");
   std::ofstream(root / "levels" / "Frontier.tmj") << R"({"type": "map", "orientation": "orthogonal", "width": -3})";
   Resources::SetRoot(root);
+  const auto missing = Load(MapName::Arena);
   const auto broken = Load(MapName::Frontier);
   Resources::SetRoot({});
   std::filesystem::remove_all(root);
+  EXPECT_TRUE(missing->failed());
+  EXPECT_TRUE(Log::Contains("Level map levels/Arena.tmj: cannot be read"));
   EXPECT_TRUE(broken->failed());
   EXPECT_TRUE(Log::Contains("Level map levels/Frontier.tmj: map (/width): must be positive"));
   EXPECT_TRUE(Log::Contains("Level scene Frontier: not built, its map has a fault"));

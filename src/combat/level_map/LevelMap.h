@@ -20,6 +20,7 @@
 //     LeavePoints    one object per extraction point, tag "LeavePoint", static
 //                    trigger BoxCollider2D and its picture, with a child "Progress" where its
 //                    progress display goes
+//     VedioPoints    one empty child per escort point (rogue maps only)
 //     SchoolObjects  one object per destructible school object, SchoolShops and
 //     SchoolExits one per shop counter and exit door (school maps; the school
 //                    level controller gives them their parts)
@@ -109,6 +110,7 @@ struct LevelMap {
   std::vector<MapPoint> originalPoints;
   std::optional<MapPoint> originalPointer;  // preset start point
   std::vector<MapLeavePoint> leavePoints;
+  std::vector<MapPoint> vedioPoints;  // RougeZone only: escort pickups
   // SchoolZone only.
   std::vector<MapSchoolObject> schoolObjects;
   std::vector<MapArea> schoolShops;
@@ -126,6 +128,7 @@ inline constexpr std::string_view kBoxPoints = "BoxPoints";
 inline constexpr std::string_view kOriginalPoints = "OriginalPoints";
 inline constexpr std::string_view kOriginalPointer = "OriginalPointer";
 inline constexpr std::string_view kLeavePoints = "LeavePoints";
+inline constexpr std::string_view kVedioPoints = "VedioPoints";
 inline constexpr std::string_view kProgress = "Progress";
 inline constexpr std::string_view kSchoolObjects = "SchoolObjects";
 inline constexpr std::string_view kSchoolShops = "SchoolShops";

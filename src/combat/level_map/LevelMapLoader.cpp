@@ -204,6 +204,7 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
       {level_scene::kEnemyPoints, &map_.enemyPoints},
       {level_scene::kBoxPoints, &map_.boxPoints},
       {level_scene::kOriginalPoints, &map_.originalPoints},
+      {level_scene::kVedioPoints, &map_.vedioPoints},
   };
   if (name == level_scene::kOriginalPointer) {
     if (count > 1) layer.Fail("holds " + std::to_string(count) + " objects; the preset start point is one point");
@@ -213,7 +214,7 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
   const auto target = pointLayers.find(name);
   if (target == pointLayers.end())
     layer.Fail("name", "is no layer the game reads (Walls, EnemyPoints, BoxPoints, OriginalPoints, "
-                       "OriginalPointer, LeavePoints, SchoolObjects, SchoolShops, SchoolExits)");
+                       "OriginalPointer, LeavePoints, VedioPoints, SchoolObjects, SchoolShops, SchoolExits)");
   for (size_t i = 0; i < count; ++i) target->second->push_back(ReadPoint(ObjectAt(layer, i)));
 }
 
@@ -293,8 +294,10 @@ void LevelMapLoader::CheckPlayable(const TmjFields& root) const {
     root.Fail("layers", "the map has no start point (layer OriginalPoints or OriginalPointer)");
   if (type == MapType::ChickenZone && map_.fullScore < 1)
     root.Fail("properties", "a ChickenZone map needs a map property \"fullScore\" of at least 1");
-  if (type == MapType::DarkZone && map_.leavePoints.empty())
-    root.Fail("layers", "a DarkZone map needs at least one extraction area (layer LeavePoints)");
+  if ((type == MapType::DarkZone || type == MapType::RougeZone) && map_.leavePoints.empty())
+    root.Fail("layers", "a " + std::string(MapTypeName(type)) + " map needs at least one extraction area (layer LeavePoints)");
+  if (type != MapType::RougeZone && !map_.vedioPoints.empty())
+    root.Fail("layers", "VedioPoints (escort pickups) belong to RougeZone maps only");
   CheckClassroom(root);
   const bool spawnsBoxes = type == MapType::DarkZone || type == MapType::ChickenZone || type == MapType::RougeZone;
   if (!spawnsBoxes || map_.thisVersion != LevelVersion::Version1) return;

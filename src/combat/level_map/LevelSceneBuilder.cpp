@@ -146,6 +146,7 @@ GameObject* LevelSceneBuilder::BuildObjects(const LevelMap& map) {
   if (map.originalPointer)
     Child(root, std::string(level_scene::kOriginalPointer), map.originalPointer->position);
   AddLeavePoints(root, map.leavePoints);
+  if (map.thisMapType == MapType::RougeZone) AddPoints(root, level_scene::kVedioPoints, map.vedioPoints);
   if (map.thisMapType == MapType::SchoolZone) {
     AddSchoolObjects(root, map.schoolObjects);
     AddAreas(root, level_scene::kSchoolShops, map.schoolShops);

@@ -1,0 +1,52 @@
+#include "combat/AiGun.h"
+
+#include <array>
+
+#include "combat/Bullet.h"
+#include "combat/CombatPrefabs.h"
+#include "combat/CombatSound.h"
+#include "combat/ObjectPool.h"
+#include "combat/SpreadDraw.h"
+#include "engine/Transform.h"
+#include "items/GunItemData.h"
+
+namespace AiGun {
+namespace {
+constexpr engine::Vector3 kHandGunMuzzle{1.3f, 0.6f, 0};
+constexpr engine::Vector3 kLongGunMuzzle{1.3f, 0.24f, 0};
+constexpr float kHandGunScale = 0.5f;
+}  // namespace
+
+float AtkInterval(const GunItemData& gun, float fallback) {
+  if (gun.itemType == ItemType::狙击枪) return kSniperInterval;
+  return gun.shotSpeed > 0 ? 1.0f / static_cast<float>(gun.shotSpeed) : fallback;
+}
+
+float HoldGun(const GunItemData& gun, engine::Transform* shotT) {
+  const bool handGun = gun.bulletType == BulletType::手枪子弹;
+  if (shotT) shotT->SetLocalPosition(handGun ? kHandGunMuzzle : kLongGunMuzzle);
+  return handGun ? kHandGunScale : 1;
+}
+
+void Shoot(const GunItemData& gun, CharacterType shooter, engine::Transform& shotT, float weaponZ,
+           engine::Vector3 toTarget, float deviation, engine::AudioSource* source) {
+  ObjectPool* pool = ObjectPool::instance;
+  if (!pool || gun.IsEmpty()) return;
+  CombatSound::Play(SE_Type::射击音效, source, false);
+  pool->SpawnFromPool(PoolObjType::开火特效, shotT, true);
+  auto fire = [&](engine::Vector2 dir) {
+    if (auto* bullet = dynamic_cast<Bullet*>(pool->SpawnFromPool(PoolObjType::子弹, shotT, false)))
+      bullet->InitBullet(gun, shooter, {0, 0, weaponZ}, {dir.x, dir.y, 0}, nullptr, false);
+  };
+  if (gun.itemType == ItemType::霰弹枪) {
+    const std::vector<float>& spread = CombatPrefabs::SG_RangeList();
+    std::array<int, kSpreadPellets> picks{};
+    DrawSpread(static_cast<int>(spread.size()) - 1, picks);
+    for (int i : picks)
+      if (i >= 0) fire(engine::Rotate({1, 0}, weaponZ + deviation + spread[i]));
+  } else {
+    fire(engine::Rotate(toTarget.xy(), deviation));
+  }
+}
+
+}  // namespace AiGun
