@@ -2,7 +2,8 @@
 // The templates of a fight, registered under their resource paths, with the
 // values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
 // ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp), and the level
-// controllers the level maps are given (LevelPrefabs.cpp, SchoolPrefabs.cpp).
+// controllers the level maps are given (LevelPrefabs.cpp, SchoolPrefabs.cpp,
+// CultivatePrefabs.cpp).
 #include <vector>
 
 namespace engine {
@@ -46,5 +47,8 @@ void RegisterLevels();
 // object its picture, HP bar and values from map, the shop and the exits their
 // "get" actions. False, logged, when they do not match the map.
 bool BindClassroom(engine::GameObject* root, const LevelMap& map);
+// Gives a flying-sword map's portals (under root) their parts and the matches
+// they lead to from map; false, logged, when they do not match the map.
+bool BindCultivateMap(engine::GameObject* root, const LevelMap& map);
 
 }  // namespace CombatPrefabs
