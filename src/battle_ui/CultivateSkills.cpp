@@ -29,11 +29,8 @@ void ShowBadge(engine::ui::Text* text, bool on) {
 void CultivateCtrlPanel::SetNowTouchedShotJoy(Joystick* joy) {
   NowTouchedShotJoy = joy;
   Player* p = player();
-  if (!p) {
-    engine::Log::Error("未赋予玩家控制器");
-    return;
-  }
-  p->shotJoy = joy;
+  if (p) p->shotJoy = joy;
+  else if (joy) engine::Log::Error("未赋予玩家控制器");
 }
 
 void CultivateCtrlPanel::SetHG_autoShot(bool on) {
