@@ -12,6 +12,7 @@
 #include "combat/Cultivate_Level.h"
 #include "combat/ObjectPool.h"
 #include "core/MainHintPanel.h"
+#include "input/Input.h"
 #include "ui/Button.h"
 #include "ui/Joystick.h"
 #include "ui/Text.h"
@@ -195,6 +196,33 @@ TEST_F(CultivateCtrlPanelTest, AnInvincibilityAdvertAddsFifteenSecondsToWhatIsLe
   host.QueueAdvertAnswer(false);
   swords().mutekiModeBtn->Click();
   EXPECT_FALSE(player().muteki) << "a refused advert gives nothing";
+}
+
+// Keys and the gamepad hold the same sticks, so each skill keeps its rule.
+TEST_F(CultivateCtrlPanelTest, KeysAndTheGamepadHoldTheSkillSticks) {
+  using engine::Input;
+  Input::SetKey("d", true);  // walking east: the keys aim that way
+  Frames(1);
+  Input::SetKey("d", false);
+  Input::SetKey("1", true);
+  Frames(1);
+  Input::SetKey("1", false);
+  Frames(1);
+  EXPECT_EQ(Launches(Skill::手枪飞剑), 1) << "a short press is a tap";
+  EXPECT_GT(player().weaponTrans->localEulerZ(), -1);
+  EXPECT_LT(player().weaponTrans->localEulerZ(), 1);
+  Input::SetKey("4", true);
+  RunSeconds(1.5);
+  EXPECT_EQ(Launches(Skill::机枪飞剑), swords().MGSkillMaxSwordNum) << "held: the whole burst";
+  Input::SetKey("4", false);
+  Frames(1);
+  EXPECT_EQ(Launches(Skill::机枪飞剑), swords().MGSkillMaxSwordNum);
+  Input::SetButton("lefttrigger", true);
+  RunSeconds(0.5);
+  EXPECT_TRUE(player().snipeReady()) << "the sniper sword aims while the trigger is held";
+  Input::SetButton("lefttrigger", false);
+  Frames(1);
+  EXPECT_EQ(Launches(Skill::狙击飞剑), 1);
 }
 
 }  // namespace
