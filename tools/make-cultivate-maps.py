@@ -14,9 +14,9 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).parent
-spec = importlib.util.spec_from_file_location("make_level_maps", HERE / "make-level-maps.py")
-base = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(base)
+loader = importlib.util.spec_from_file_location("make_level_maps", HERE / "make-level-maps.py")
+base = importlib.util.module_from_spec(loader)
+loader.loader.exec_module(base)
 base.LAYER_COLOURS["CultivateDoors"] = "#ffb050e0"
 
 
