@@ -37,20 +37,12 @@
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/CountingAllocator.h"
+#include "support/SilentAudio.h"
 #include "ui/Joystick.h"
 
 namespace {
 
 using namespace engine;
-
-// Stands in for the desktop mixer: takes every request, keeps no record.
-class SilentAudio : public AudioBackend {
- public:
-  void Play(AudioSource&, std::shared_ptr<const AudioClip>) override {}
-  void PlayOneShot(AudioSource&, std::shared_ptr<const AudioClip>, float) override {}
-  void Stop(AudioSource&) override {}
-  bool IsPlaying(const AudioSource&) const override { return false; }
-};
 
 class Battle {
  public:
@@ -160,7 +152,7 @@ class Battle {
   static constexpr float kBudgetEnemies = 30;
   static constexpr float kBudgetBullets = 300;
 
-  SilentAudio audio_;
+  bench::SilentAudio audio_;
   World world_;
   Dark_Level* level_ = nullptr;
   int bulletsInFlight_;

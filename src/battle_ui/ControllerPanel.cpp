@@ -5,6 +5,7 @@
 
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/CutdownVedioBtn.h"
+#include "battle_ui/ReachButton.h"
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
@@ -469,29 +470,13 @@ void ControllerPanel::ShowSlot(Image* img, Text* name, Text* counter, const std:
 // ---- the "get" button ----
 
 void ControllerPanel::CheckGetBtn(const std::vector<engine::Ref<RewardBase>>& boxCheck) {
-  const bool shown = getBtn && getBtn->gameObject().activeSelf();
-  if (!boxCheck.empty() && !shown) GetBtnOpen();
-  else if (boxCheck.empty() && shown) GetBtnClose();
+  ReachButton::Check(getBtn, getBtnText, player(), boxCheck);
 }
 
-void ControllerPanel::GetBtnOpen() {
-  Show(getBtn, true);
-  GetBtnTextUpdate();
-}
-
-void ControllerPanel::GetBtnClose() { Show(getBtn, false); }
-
-void ControllerPanel::GetBtnTextUpdate() {
-  const Player* p = player();
-  if (!p || p->canActionProps.empty() || !getBtnText) return;
-  if (const RewardBase* first = p->canActionProps.front().Get()) getBtnText->text = first->actionText;
-}
-
-void ControllerPanel::GetProp() {
-  const Player* p = player();
-  if (!p || p->canActionProps.empty()) return;
-  if (RewardBase* first = p->canActionProps.front().Get()) first->Interaction();
-}
+void ControllerPanel::GetBtnOpen() { ReachButton::Open(getBtn, getBtnText, player()); }
+void ControllerPanel::GetBtnClose() { ReachButton::Close(getBtn); }
+void ControllerPanel::GetBtnTextUpdate() { ReachButton::UpdateCaption(getBtnText, player()); }
+void ControllerPanel::GetProp() { ReachButton::Act(player()); }
 
 // ---- mode widgets ----
 

@@ -2,8 +2,8 @@
 // The templates of a fight, registered under their resource paths, with the
 // values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
 // ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp, TeammatePrefab.cpp,
-// RougePrefabs.cpp), and the level
-// controllers the level maps are given (LevelPrefabs.cpp, SchoolPrefabs.cpp).
+// RougePrefabs.cpp), and the level controllers the level maps are given
+// (LevelPrefabs.cpp, SchoolPrefabs.cpp, CultivatePrefabs.cpp).
 #include <vector>
 
 namespace engine {
@@ -55,5 +55,8 @@ bool BindClassroom(engine::GameObject* root, const LevelMap& map);
 // Gives a rogue wave (under root) its escort points and the parents of its
 // escort pickups and teammates.
 bool BindRougeWave(Rouge_Level& level, engine::GameObject* root);
+// Gives a flying-sword map's portals (under root) their parts and the matches
+// they lead to from map; false, logged, when they do not match the map.
+bool BindCultivateMap(engine::GameObject* root, const LevelMap& map);
 
 }  // namespace CombatPrefabs

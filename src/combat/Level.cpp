@@ -203,6 +203,8 @@ void Level::DeleteEnmeyData(Enemy& dieEnemy) {
       DropLoot(dieEnemy);
       break;
     case MapType::CultivateZone:
+      // Freed for the rounds to come: a match spawns on the same points again.
+      FreePoint(dieEnemy.insPointT);
       std::erase(enemysList, engine::Ref<Enemy>(&dieEnemy));
       engine::Destroy(&dieEnemy.gameObject());
       break;

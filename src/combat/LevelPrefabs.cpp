@@ -2,14 +2,17 @@
 // the map loader made: a DarkZone map gets a Dark_Level and each of its
 // extraction points a LeaveTarget with its own progress display; the
 // ChickenZone map a Chicken_Level with the map's winning score; a rogue wave a
-// Rouge_Level with its extraction points and escort points (RougePrefabs.cpp); a classroom a
-// School_Level with its school objects, shop and exit (SchoolPrefabs.cpp).
+// Rouge_Level with its extraction points and escort points (RougePrefabs.cpp); a
+// classroom a School_Level with its school objects, shop and exit
+// (SchoolPrefabs.cpp); a flying-sword map a Cultivate_Level with its rounds,
+// monsters and portals.
 #include <string>
 
 #include "combat/CombatLayers.h"
 #include "combat/Bullet.h"
 #include "combat/Chicken_Level.h"
 #include "combat/CombatPrefabs.h"
+#include "combat/Cultivate_Level.h"
 #include "combat/Dark_Level.h"
 #include "combat/FillBar.h"
 #include "combat/LeaveTarget.h"
@@ -103,6 +106,18 @@ bool CreateSchoolLevel(engine::GameObject* root, const LevelMap& map) {
   return true;
 }
 
+bool CreateCultivateLevel(engine::GameObject* root, const LevelMap& map) {
+  if (!root) return false;
+  CombatLayers::Apply();
+  if (!BindCultivateMap(root, map)) return false;
+  auto* level = root->AddComponent<Cultivate_Level>();
+  BindLevel(*level, root, map);
+  auto setting = [&map](std::string_view name) { return static_cast<int>(map.Value(name).value_or(0)); };
+  level->roundNum = setting("roundNum");
+  level->monster = {setting("EnemyHP"), setting("EnemyAtk"), setting("EnemyDefense")};
+  return true;
+}
+
 }  // namespace
 
 void RegisterLevels() {
@@ -110,6 +125,7 @@ void RegisterLevels() {
   LevelControllerRegistry::Register(MapType::ChickenZone, CreateChickenLevel);
   LevelControllerRegistry::Register(MapType::RougeZone, CreateRougeLevel);
   LevelControllerRegistry::Register(MapType::SchoolZone, CreateSchoolLevel);
+  LevelControllerRegistry::Register(MapType::CultivateZone, CreateCultivateLevel);
   Bullet::hitSchoolObject = SchoolDestrory::TakeHit;
 }
 

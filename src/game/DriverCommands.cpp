@@ -10,6 +10,8 @@
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverCardCommands.h"
+#include "game/DriverCultivateReads.h"
+#include "battle_ui/CultivateCtrlPanel.h"
 #include "game/DriverModeCommands.h"
 #include "game/DriverRougeCommands.h"
 #include "game/DriverToolCommands.h"
@@ -129,6 +131,14 @@ void RegisterBattleReads(engine::ScriptDriver& driver) {
   RegisterMatchRead(driver, "groundItems", DriverBattleReads::GroundItems);
   RegisterMatchRead(driver, "chicken", DriverModeCommands::ChickenScores);
   RegisterMatchRead(driver, "schoolObjects", DriverModeCommands::SchoolObjects);
+  RegisterMatchRead(driver, "rounds", DriverCultivateReads::Rounds);
+  RegisterMatchRead(driver, "portals", DriverCultivateReads::Portals);
+  driver.RegisterQuery("swords", [](const Json&, Json& v, std::string& e) {
+    const auto* panel = PanelManager::instance ? PanelManager::instance->Panel<CultivateCtrlPanel>() : nullptr;
+    if (!panel) return e = "no flying-sword screen", false;
+    v = DriverCultivateReads::Skills(*panel);
+    return true;
+  });
   driver.RegisterQuery("player", [](const Json&, Json& v, std::string& e) {
     const Level* level = Level::Current();
     if (!level || !level->m_player) return e = "no player: no level is running", false;

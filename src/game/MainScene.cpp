@@ -1,8 +1,13 @@
 #include "game/MainScene.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/HudDeviceInput.h"
 #include "battle_ui/CulGameOverPanel.h"
+#include "battle_ui/CultivateCtrlPanel.h"
+#include "battle_ui/CultivateDeviceInput.h"
 #include "battle_ui/GameClearPanel.h"
 #include "battle_ui/GameOverPanel.h"
 #include "battle_ui/LevelHintPanel.h"
@@ -54,12 +59,13 @@ Panel* LoadPanel(const char* layout, GameObject* canvas) {
 }
 
 // Every button of the menus and result screens swells while pressed. The
-// battle screen's controls do not: they sit close together under the thumbs,
+// battle screens' controls do not: they sit close together under the thumbs,
 // and a swelling one would cover its neighbour.
-void AddPressFeedback(GameObject* root, const GameObject* except) {
+void AddPressFeedback(GameObject* root, std::initializer_list<const GameObject*> except) {
   for (engine::ui::Button* button : PanelManager::FindAllChildren<engine::ui::Button>(root)) {
     bool inBattleScreen = false;
-    for (const GameObject* g = &button->gameObject(); g && !inBattleScreen; g = g->parent()) inBattleScreen = g == except;
+    for (const GameObject* g = &button->gameObject(); g && !inBattleScreen; g = g->parent())
+      inBattleScreen = std::find(except.begin(), except.end(), g) != except.end();
     if (!inBattleScreen && !button->gameObject().GetComponent<ButtonActionScale>())
       button->gameObject().AddComponent<ButtonActionScale>();
   }
@@ -75,7 +81,7 @@ void RegisterTemplates() {
     GameObject* root = engine::ui::LayoutLoader::Load(DogLevelBtn::kTemplate, parent);
     if (!root) return root;
     root->AddComponent<DogLevelBtn>();
-    AddPressFeedback(root, nullptr);
+    AddPressFeedback(root, {});
     return root;
   });
 }
@@ -145,6 +151,9 @@ std::string BuildUi(PanelManager& panels) {
   auto* hud = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
   if (!hud) return "the battle screen layout cannot be built (see the log)";
   hud->gameObject().AddComponent<HudDeviceInput>();
+  auto* swords = LoadPanel<CultivateCtrlPanel>(CultivateCtrlPanel::kLayout, canvas);
+  if (!swords) return "the flying-sword screen layout cannot be built (see the log)";
+  swords->gameObject().AddComponent<CultivateDeviceInput>();
   if (!LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas))
     return "the level selection layout cannot be built (see the log)";
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
@@ -157,7 +166,7 @@ std::string BuildUi(PanelManager& panels) {
   ui.fade = MakeFade(canvas);
   panels.overFade = ui.fade;
   StackOverlays(ui);
-  AddPressFeedback(canvas, &hud->gameObject());
+  AddPressFeedback(canvas, {&hud->gameObject(), &swords->gameObject()});
   return {};
 }
 

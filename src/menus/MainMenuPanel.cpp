@@ -40,6 +40,7 @@ void MainMenuPanel::Bind() {
   zoneChooseBtn = b.Get<Button>("Modes/zoneChooseBtn");
   rougeZoneEnter = b.Get<Button>("Modes/rougeZoneEnter");
   schoolZoneEnter = b.Get<Button>("Modes/schoolZoneEnter");
+  cultivateZoneEnter = b.Get<Button>("Modes/cultivateZoneEnter");
   scratchCardEnter = b.Get<Button>("Modes/scratchCardEnter");
   skinBtn = b.Get<Button>("Bottom/skinBtn");
   marketBtn = b.Get<Button>("Bottom/marketBtn");
@@ -76,6 +77,9 @@ void MainMenuPanel::Listen() {
   if (schoolZoneEnter) schoolZoneEnter->onClick.AddListener([] {
     GameManager::instance->SetSchoolMapLevel(0);
     GameManager::instance->InsLevel(MapName::SchoolMap1, MapType::SchoolZone);
+  });
+  if (cultivateZoneEnter) cultivateZoneEnter->onClick.AddListener([] {
+    GameManager::instance->InsLevel(CultivateMapName::CultivateMainMap, false);
   });
   if (scratchCardEnter) scratchCardEnter->onClick.AddListener([] {
     PanelManager::instance->OpenOverFade(PanelType::AnimPanel);

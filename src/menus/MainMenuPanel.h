@@ -34,9 +34,11 @@ class MainMenuPanel : public PanelBase {
   engine::ui::Image* dogMainWeapon = nullptr;
   engine::ui::Image* playerSkin = nullptr;
   std::vector<int> body400List = {1204, 1207, 1209};
-  // The zone chooser and the school, which no other screen leads to.
+  // The zone chooser, the school and the flying-sword town, which no other
+  // screen leads to.
   engine::ui::Button* zoneChooseBtn = nullptr;
   engine::ui::Button* schoolZoneEnter = nullptr;
+  engine::ui::Button* cultivateZoneEnter = nullptr;
 
   MainMenuPanel() { thisType = PanelType::MainMenuPanel; }
   void Awake() override;

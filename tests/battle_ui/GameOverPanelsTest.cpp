@@ -189,7 +189,7 @@ TEST_F(OverPanelTest, AGrantedReviveHealsSavesAndTurnsOnTheShownInvincibility) {
   player().Hurt(1000000, CharacterType::Enemy);
   Open(PanelType::CulGameOverPanel);
   GameManager::instance->ChangeCoin(9);
-  // The flying-sword controls come later: a stand-in notes the invincibility.
+  // A stand-in for the flying-sword controls notes the invincibility.
   struct SwordScreen : BattleScreen {
     bool ServesMode(MapType mode) const override { return mode == MapType::CultivateZone; }
     PanelType panelType() const override { return PanelType::CultivateCtrlPanel; }
@@ -207,7 +207,7 @@ TEST_F(OverPanelTest, AGrantedReviveHealsSavesAndTurnsOnTheShownInvincibility) {
   EXPECT_EQ(player().HP(), player().EffectiveHPMax());
   EXPECT_EQ(SavedCoins(), 9);
   EXPECT_EQ(muteki, (std::vector<std::pair<float, bool>>{{cul().reviveMutekiTime, true}}));
-  EXPECT_TRUE(engine::Log::Contains("未注册的面板: CultivateCtrlPanel")) << "the flying-sword controls come later";
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::CultivateCtrlPanel);
 }
 
 TEST_F(OverPanelTest, RetryReloadsOnlyAFlyingSwordMap) {

@@ -328,7 +328,9 @@ TEST_F(HudDisplaysTest, TheCallMechButtonCallsForAttentionJustBelowFortyPercent)
 TEST_F(HudDisplaysTest, TheHudsRegistrationGoesWithIt) {
   StartLevel();
   EXPECT_EQ(BattleScreen::For(MapType::DarkZone), &hud());
-  EXPECT_EQ(BattleScreen::For(MapType::CultivateZone), nullptr) << "the flying-sword mode has its own controls";
+  ASSERT_NE(BattleScreen::For(MapType::CultivateZone), nullptr);
+  EXPECT_EQ(BattleScreen::For(MapType::CultivateZone)->panelType(), PanelType::CultivateCtrlPanel)
+      << "the flying-sword mode has its own controls";
   engine::DestroyImmediate(&hud().gameObject());
   EXPECT_EQ(BattleScreen::For(MapType::DarkZone), nullptr);
 }

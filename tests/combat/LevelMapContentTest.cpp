@@ -124,6 +124,16 @@ const ShippedMap kShipped[] = {
     {MapName::RougeMap2, MapType::RougeZone, LevelVersion::Version1},
 };
 
+// The flying-sword town and its five matches.
+const ShippedMap kCultivate[] = {
+    {MapName::CultivateMainMap, MapType::CultivateZone, LevelVersion::Version1},
+    {MapName::CultivateSingleValue, MapType::CultivateZone, LevelVersion::Version1},
+    {MapName::CultivateSingleEasy, MapType::CultivateZone, LevelVersion::Version1},
+    {MapName::CultivateSingleNormal, MapType::CultivateZone, LevelVersion::Version1},
+    {MapName::CultivateSingleDifficult, MapType::CultivateZone, LevelVersion::Version1},
+    {MapName::CultivateMuti, MapType::CultivateZone, LevelVersion::Version1},
+};
+
 struct NamedSpot {
   std::string what;
   Vector2 at;
@@ -142,7 +152,29 @@ std::vector<NamedSpot> SpotsOf(const LevelMap& map) {
   if (map.originalPointer) spots.push_back({"preset start point", map.originalPointer->position});
   for (const MapLeavePoint& p : map.leavePoints)
     spots.push_back({"extraction area " + std::to_string(p.id), p.area.center});
+  for (const MapPortal& p : map.cultivateDoors) spots.push_back({"portal " + std::to_string(p.id), p.area.center});
   return spots;
+}
+
+// The town leads to every match once and holds no monsters; a match has rounds
+// of monsters and spare points for them.
+void ExpectCultivateSettings(const LevelMap& map) {
+  EXPECT_TRUE(map.leavePoints.empty() && map.boxPoints.empty());
+  if (map.thisMapName == MapName::CultivateMainMap) {
+    EXPECT_EQ(map.Value("roundNum"), 0);
+    EXPECT_TRUE(map.enemyPoints.empty());
+    std::multiset<CultivateMapName> targets;
+    for (const MapPortal& p : map.cultivateDoors) targets.insert(p.targetZone);
+    EXPECT_EQ(targets, (std::multiset<CultivateMapName>{CultivateMapName::CultivateSingleValue,
+                                                        CultivateMapName::CultivateSingleEasy,
+                                                        CultivateMapName::CultivateSingleNormal,
+                                                        CultivateMapName::CultivateSingleDifficult,
+                                                        CultivateMapName::CultivateMuti}));
+    return;
+  }
+  EXPECT_TRUE(map.cultivateDoors.empty());
+  EXPECT_GE(map.Value("roundNum").value_or(0), 1);
+  EXPECT_GT(map.enemyPoints.size(), static_cast<size_t>(map.enemyInsNum)) << "a choice of points for each round";
 }
 
 class LevelMapContent : public ::testing::TestWithParam<ShippedMap> {
@@ -164,6 +196,7 @@ TEST_P(LevelMapContent, SettingsFitTheMapsModeAndVersion) {
   EXPECT_GE(map.size.y, 30);
   EXPECT_LE(map.size.y, 60);
   EXPECT_GE(map.originalPoints.size(), 3u);
+  if (map.thisMapType == MapType::CultivateZone) return ExpectCultivateSettings(map);
   if (map.thisMapType == MapType::ChickenZone) {
     EXPECT_EQ(map.fullScore, 10) << "the mode's goal hint announces 10";
     EXPECT_TRUE(map.leavePoints.empty());
@@ -216,6 +249,29 @@ void PrintTo(const ShippedMap& m, std::ostream* os) { *os << MapNameText(m.name)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelMapContent, ::testing::ValuesIn(kShipped),
                          [](const auto& info) { return std::string(MapNameText(info.param.name)); });
+INSTANTIATE_TEST_SUITE_P(Cultivate, LevelMapContent, ::testing::ValuesIn(kCultivate),
+                         [](const auto& info) { return std::string(MapNameText(info.param.name)); });
+
+// Each harder match asks more of the player: tougher monsters that strike
+// harder, and more of them over the match.
+TEST(CultivateMaps, TheMatchesGetHarderFromEasyToDifficult) {
+  struct Demand {
+    double hp, atk, defense, monsters;
+  };
+  std::vector<Demand> demands;
+  for (MapName name : {MapName::CultivateSingleEasy, MapName::CultivateSingleNormal, MapName::CultivateSingleDifficult}) {
+    const std::optional<LevelMap> map = LevelMapLoader::Load(name);
+    ASSERT_TRUE(map) << MapNameText(name);
+    demands.push_back({*map->Value("EnemyHP"), *map->Value("EnemyAtk"), *map->Value("EnemyDefense"),
+                       *map->Value("roundNum") * map->enemyInsNum});
+  }
+  for (size_t i = 1; i < demands.size(); ++i) {
+    EXPECT_GT(demands[i].hp, demands[i - 1].hp);
+    EXPECT_GT(demands[i].atk, demands[i - 1].atk);
+    EXPECT_GE(demands[i].defense, demands[i - 1].defense);
+    EXPECT_GT(demands[i].monsters, demands[i - 1].monsters);
+  }
+}
 
 // ---- classrooms ----
 
@@ -316,7 +372,7 @@ TEST(LevelMapFiles, EveryMapFileIsNamedByAMapNameMember) {
     ++maps;
     EXPECT_TRUE(ParseMapName(entry.path().stem().string())) << entry.path().filename() << " names no scene";
   }
-  EXPECT_EQ(maps, std::size(kShipped) + std::size(kClassrooms));
+  EXPECT_EQ(maps, std::size(kShipped) + std::size(kClassrooms) + std::size(kCultivate));
 }
 
 // The Tiled project gives designers drop-down lists for the two settings; they

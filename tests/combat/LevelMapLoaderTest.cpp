@@ -80,6 +80,33 @@ json SmallClassroom() {
   return doc;
 }
 
+// A 10 x 8 flying-sword town: a start point and one portal. Property and
+// layer indices below refer to this order.
+json SmallTown() {
+  json portal = Rect(3, 192, 64, 64, 64);
+  portal["name"] = "ToEasy";
+  portal["properties"] = json::array({Property("targetZone", "string", "CultivateSingleEasy")});
+  json doc = SmallMap();
+  doc["properties"] = json::array({Property("thisMapType", "string", "CultivateZone"),
+                                   Property("thisVersion", "string", "Version1"), Property("enemyInsNum", "int", 0),
+                                   Property("roundNum", "int", 0)});
+  doc["layers"] = json::array({Layer("Walls", json::array({Rect(1, 0, 0, 320, 32)})),
+                               Layer("OriginalPoints", json::array({Point(2, 32, 224)})),
+                               Layer("CultivateDoors", json::array({portal}))});
+  return doc;
+}
+
+// A match of two rounds of two monsters. Property and layer indices as above.
+json SmallMatch() {
+  json doc = SmallTown();
+  doc["properties"][2]["value"] = 2;
+  doc["properties"][3]["value"] = 2;
+  for (auto [name, value] : {std::pair{"EnemyHP", 300}, {"EnemyAtk", 1}, {"EnemyDefense", 0}})
+    doc["properties"].push_back(Property(name, "int", value));
+  doc["layers"][2] = Layer("EnemyPoints", json::array({Point(3, 288, 32), Point(4, 288, 64)}));
+  return doc;
+}
+
 std::optional<LevelMap> ParseSmall(const json& doc) { return LevelMapLoader::Parse(doc, "test.tmj", MapName::Arena); }
 
 void ExpectNear(engine::Vector2 actual, engine::Vector2 expected) {
@@ -173,6 +200,26 @@ TEST_F(LevelMapLoaderTest, AClassroomHasItsSchoolObjectsShopAndDoor) {
   ASSERT_EQ(map->schoolExits.size(), 1u);
   EXPECT_EQ(map->schoolExits[0].id, 5);
   ExpectNear(map->schoolExits[0].area.center, {9, 1});
+}
+
+TEST_F(LevelMapLoaderTest, AFlyingSwordTownHasPortalsAndAMatchHasRoundsOfMonsters) {
+  const std::optional<LevelMap> town = ParseSmall(SmallTown());
+  ASSERT_TRUE(town) << engine::Log::Lines().back();
+  ASSERT_EQ(town->cultivateDoors.size(), 1u);
+  const MapPortal& portal = town->cultivateDoors[0];
+  EXPECT_EQ(portal.id, 3);
+  EXPECT_EQ(portal.name, "ToEasy");
+  EXPECT_EQ(portal.targetZone, CultivateMapName::CultivateSingleEasy);
+  ExpectNear(portal.area.center, {7, 5});
+  ExpectNear(portal.area.size, {2, 2});
+
+  const std::optional<LevelMap> match = ParseSmall(SmallMatch());
+  ASSERT_TRUE(match) << engine::Log::Lines().back();
+  EXPECT_EQ(match->Value("roundNum"), 2);
+  EXPECT_EQ(match->Value("EnemyHP"), 300);
+  // A portal may lead anywhere but to the map it stands on.
+  EXPECT_FALSE(LevelMapLoader::Parse(SmallTown(), "test.tmj", MapName::CultivateSingleEasy));
+  EXPECT_TRUE(engine::Log::Contains("its \"targetZone\" is the map it stands on"));
 }
 
 struct FaultCase {
@@ -312,6 +359,43 @@ const FaultCase kFaults[] = {
     {"ClassroomWithStartPoints",
      [](json& d) { d["layers"].push_back(Layer("OriginalPoints", json::array({Point(9, 32, 200)}))); },
      "map (/layers): a SchoolZone map does not read OriginalPoints", SmallClassroom},
+    {"PortalWithoutTarget", [](json& d) { Object(d, 2, 0).erase("properties"); },
+     "layer \"CultivateDoors\", object 3 (/layers/2/objects/0): a portal needs a text object property \"targetZone\"",
+     SmallTown},
+    {"PortalToNoMatch", [](json& d) { Object(d, 2, 0)["properties"][0]["value"] = "Frontier"; },
+     "layer \"CultivateDoors\", object 3 (/layers/2/objects/0): its \"targetZone\" \"Frontier\" is no CultivateMapName",
+     SmallTown},
+    {"PortalTargetAsInt", [](json& d) { Object(d, 2, 0)["properties"][0] = Property("targetZone", "int", 2); },
+     "layer \"CultivateDoors\", object 3, property \"targetZone\" (/layers/2/objects/0/properties/0/type): must be "
+     "\"string\"",
+     SmallTown},
+    {"PortalAsPoint", [](json& d) { Object(d, 2, 0)["point"] = true; },
+     "layer \"CultivateDoors\", object 3 (/layers/2/objects/0): must be a rectangle object", SmallTown},
+    {"PortalOnAnExtractionMap",
+     [](json& d) {
+       json portal = Rect(30, 0, 32, 32, 32);
+       portal["properties"] = json::array({Property("targetZone", "string", "CultivateSingleEasy")});
+       d["layers"].push_back(Layer("CultivateDoors", json::array({portal})));
+     },
+     "map (/layers): CultivateDoors belong to CultivateZone maps only", SmallMap},
+    {"NoRounds", [](json& d) { d["properties"].erase(3); },
+     "map (/properties): a CultivateZone map needs an int map property \"roundNum\"", SmallTown},
+    {"TownWithoutPortal", [](json& d) { d["layers"].erase(2); },
+     "map (/layers): a town (roundNum 0) needs a portal", SmallTown},
+    {"TownWithMonsters", [](json& d) { d["properties"][2]["value"] = 3; },
+     "map (/properties): a town (roundNum 0) has no monsters", SmallTown},
+    {"MatchWithoutMonsterHP", [](json& d) { d["properties"].erase(4); },
+     "map (/properties): a CultivateZone map needs an int map property \"EnemyHP\"", SmallMatch},
+    {"MatchOfFractionalRounds", [](json& d) { d["properties"][3] = Property("roundNum", "float", 1.5); },
+     "map (/properties): the map property \"roundNum\" must be a whole number of at least 0", SmallMatch},
+    {"MonstersOfNoHP", [](json& d) { d["properties"][4]["value"] = 0; },
+     "map (/properties): the map property \"EnemyHP\" must be a whole number of at least 1", SmallMatch},
+    {"ClawsThatHeal", [](json& d) { d["properties"][5]["value"] = -1; },
+     "map (/properties): the map property \"EnemyAtk\" must be a whole number of at least 0", SmallMatch},
+    {"RoundsWithoutMonsters", [](json& d) { d["properties"][2]["value"] = 0; },
+     "map (/properties): a round needs monsters", SmallMatch},
+    {"RoundsOfMoreMonstersThanPoints", [](json& d) { d["properties"][2]["value"] = 3; },
+     "map (/layers): a round spawns 3 monsters but EnemyPoints holds only 2 points", SmallMatch},
 };
 
 INSTANTIATE_TEST_SUITE_P(LevelMap, LevelMapFaults, ::testing::ValuesIn(kFaults),

@@ -24,6 +24,8 @@
 //     SchoolObjects  one object per destructible school object, SchoolShops and
 //     SchoolExits one per shop counter and exit door (school maps; the school
 //                    level controller gives them their parts)
+//     CultivateDoors one trigger object per portal (flying-sword maps; the
+//                    cultivate level controller gives them their parts)
 //     EnemyInsT, BoxInsT, PropInsT   empty parents for what the level spawns
 //   then calls the factory registered for the map's thisMapType with
 //   LevelControllerRegistry::Register. The factory adds the controller (to the
@@ -90,6 +92,15 @@ struct MapArea {
   MapRect area;
 };
 
+// A portal of the flying-sword town: standing in it offers, on the "get"
+// button, the match it leads to.
+struct MapPortal {
+  int id = 0;
+  std::string name;
+  MapRect area;
+  CultivateMapName targetZone = CultivateMapName::CultivateMainMap;
+};
+
 struct LevelMap {
   MapName thisMapName = MapName::Frontier;
   std::string file;        // the resource path it was read from
@@ -115,6 +126,8 @@ struct LevelMap {
   std::vector<MapSchoolObject> schoolObjects;
   std::vector<MapArea> schoolShops;
   std::vector<MapArea> schoolExits;
+  // CultivateZone only.
+  std::vector<MapPortal> cultivateDoors;
 
   std::optional<double> Value(std::string_view name) const;
 };
@@ -133,6 +146,7 @@ inline constexpr std::string_view kProgress = "Progress";
 inline constexpr std::string_view kSchoolObjects = "SchoolObjects";
 inline constexpr std::string_view kSchoolShops = "SchoolShops";
 inline constexpr std::string_view kSchoolExits = "SchoolExits";
+inline constexpr std::string_view kCultivateDoors = "CultivateDoors";
 inline constexpr std::string_view kEnemyInsT = "EnemyInsT";
 inline constexpr std::string_view kBoxInsT = "BoxInsT";
 inline constexpr std::string_view kPropInsT = "PropInsT";

@@ -68,6 +68,19 @@ std::optional<int> IntProperty(const TmjFields& object, std::string_view name, s
   return std::nullopt;
 }
 
+// The text of the object property name, or none when the object has none.
+std::optional<std::string> TextProperty(const TmjFields& object, std::string_view name) {
+  const nlohmann::json& list = object.List("properties");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const TmjFields entry = object.Element("properties", i, object.label() + ", property #" + std::to_string(i));
+    if (entry.Text("name") != name) continue;
+    const TmjFields property = entry.Relabel(object.label() + ", property " + Quoted(name));
+    RequireType(property, property.Text("type", "string"), "string");
+    return property.Text("value");
+  }
+  return std::nullopt;
+}
+
 // The id an object property of type "object" refers to.
 std::optional<int> ObjectReference(const TmjFields& object, std::string_view name) {
   return IntProperty(object, name, "object");
@@ -192,6 +205,7 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
   if (name == level_scene::kSchoolObjects) return ReadSchoolObjects(layer);
   if (name == level_scene::kSchoolShops) return ReadAreas(layer, map_.schoolShops);
   if (name == level_scene::kSchoolExits) return ReadAreas(layer, map_.schoolExits);
+  if (name == level_scene::kCultivateDoors) return ReadPortals(layer);
   const size_t count = layer.List("objects").size();
   if (name == level_scene::kWalls) {
     for (size_t i = 0; i < count; ++i) {
@@ -214,7 +228,8 @@ void LevelMapLoader::ReadObjectLayer(const TmjFields& layer) {
   const auto target = pointLayers.find(name);
   if (target == pointLayers.end())
     layer.Fail("name", "is no layer the game reads (Walls, EnemyPoints, BoxPoints, OriginalPoints, "
-                       "OriginalPointer, LeavePoints, VedioPoints, SchoolObjects, SchoolShops, SchoolExits)");
+                       "OriginalPointer, LeavePoints, VedioPoints, SchoolObjects, SchoolShops, SchoolExits, "
+                       "CultivateDoors)");
   for (size_t i = 0; i < count; ++i) target->second->push_back(ReadPoint(ObjectAt(layer, i)));
 }
 
@@ -269,6 +284,53 @@ void LevelMapLoader::ReadAreas(const TmjFields& layer, std::vector<MapArea>& out
   }
 }
 
+// Rectangles, each naming in its text property "targetZone" the map it leads to.
+void LevelMapLoader::ReadPortals(const TmjFields& layer) {
+  for (size_t i = 0; i < layer.List("objects").size(); ++i) {
+    const TmjFields object = ObjectAt(layer, i);
+    MapPortal portal{object.Int("id"), object.Text("name", ""), ReadRect(object), {}};
+    const std::optional<std::string> target = TextProperty(object, "targetZone");
+    if (!target) object.Fail("a portal needs a text object property \"targetZone\" naming the map it leads to");
+    const std::optional<CultivateMapName> zone = ParseCultivateMapName(*target);
+    if (!zone) object.Fail("its \"targetZone\" " + Quoted(*target) + " is no CultivateMapName member");
+    if (CultivateMapNameText(*zone) == MapNameText(map_.thisMapName))
+      object.Fail("its \"targetZone\" is the map it stands on");
+    portal.targetZone = *zone;
+    map_.cultivateDoors.push_back(std::move(portal));
+  }
+}
+
+// A whole-number map setting of at least min that a flying-sword map needs.
+int LevelMapLoader::CultivateSetting(const TmjFields& root, std::string_view name, int min) const {
+  const std::optional<double> value = map_.Value(name);
+  if (!value) root.Fail("properties", "a CultivateZone map needs an int map property " + Quoted(name));
+  if (*value != static_cast<int>(*value) || *value < min)
+    root.Fail("properties", "the map property " + Quoted(name) + " must be a whole number of at least " +
+                                std::to_string(min));
+  return static_cast<int>(*value);
+}
+
+// A flying-sword map is the town (no rounds: portals and no monsters) or a
+// match of rounds, each of enemyInsNum monsters made of the map's values.
+void LevelMapLoader::CheckCultivate(const TmjFields& root) const {
+  if (map_.thisMapType != MapType::CultivateZone) {
+    if (!map_.cultivateDoors.empty()) root.Fail("layers", "CultivateDoors belong to CultivateZone maps only");
+    return;
+  }
+  if (CultivateSetting(root, "roundNum", 0) == 0) {
+    if (map_.cultivateDoors.empty()) root.Fail("layers", "a town (roundNum 0) needs a portal (layer CultivateDoors)");
+    if (map_.enemyInsNum != 0) root.Fail("properties", "a town (roundNum 0) has no monsters: set enemyInsNum to 0");
+    return;
+  }
+  CultivateSetting(root, "EnemyHP", 1);
+  CultivateSetting(root, "EnemyAtk", 0);
+  CultivateSetting(root, "EnemyDefense", 0);
+  if (map_.enemyInsNum < 1) root.Fail("properties", "a round needs monsters: enemyInsNum must be at least 1");
+  if (map_.enemyPoints.size() < static_cast<size_t>(map_.enemyInsNum))
+    root.Fail("layers", "a round spawns " + std::to_string(map_.enemyInsNum) + " monsters but EnemyPoints holds only " +
+                            std::to_string(map_.enemyPoints.size()) + " points");
+}
+
 // A classroom starts the player at its preset start point and is left through
 // a door; its school layers belong to no other mode.
 void LevelMapLoader::CheckClassroom(const TmjFields& root) const {
@@ -299,6 +361,7 @@ void LevelMapLoader::CheckPlayable(const TmjFields& root) const {
   if (type != MapType::RougeZone && !map_.vedioPoints.empty())
     root.Fail("layers", "VedioPoints (escort pickups) belong to RougeZone maps only");
   CheckClassroom(root);
+  CheckCultivate(root);
   const bool spawnsBoxes = type == MapType::DarkZone || type == MapType::ChickenZone || type == MapType::RougeZone;
   if (!spawnsBoxes || map_.thisVersion != LevelVersion::Version1) return;
   if (map_.boxPoints.size() < kVersion1Boxes)

@@ -34,6 +34,9 @@ class LevelMapLoader {
   void ReadAreas(const TmjFields& layer, std::vector<MapArea>& out);
   void CheckPlayable(const TmjFields& root) const;
   void CheckClassroom(const TmjFields& root) const;
+  void ReadPortals(const TmjFields& layer);
+  int CultivateSetting(const TmjFields& root, std::string_view name, int min) const;
+  void CheckCultivate(const TmjFields& root) const;
 
   TmjFields ObjectAt(const TmjFields& layer, size_t index);
   MapPoint ReadPoint(const TmjFields& object) const;

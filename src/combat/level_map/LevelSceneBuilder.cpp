@@ -103,9 +103,11 @@ void AddSchoolObjects(GameObject* root, const std::vector<MapSchoolObject>& obje
     AddBox(Child(parent, o.kind + std::to_string(o.id), o.rect.center), o.rect.size, false);
 }
 
-void AddAreas(GameObject* root, std::string_view group, const std::vector<MapArea>& areas) {
+// Trigger areas the player acts on (shop counters, doors, portals).
+template <class Area>
+void AddAreas(GameObject* root, std::string_view group, const std::vector<Area>& areas) {
   GameObject* parent = Child(root, std::string(group), {});
-  for (const MapArea& a : areas) {
+  for (const Area& a : areas) {
     GameObject* g = Child(parent, a.name.empty() ? std::string(group) + std::to_string(a.id) : a.name, a.area.center);
     AddBox(g, a.area.size, true);
   }
@@ -152,6 +154,7 @@ GameObject* LevelSceneBuilder::BuildObjects(const LevelMap& map) {
     AddAreas(root, level_scene::kSchoolShops, map.schoolShops);
     AddAreas(root, level_scene::kSchoolExits, map.schoolExits);
   }
+  if (map.thisMapType == MapType::CultivateZone) AddAreas(root, level_scene::kCultivateDoors, map.cultivateDoors);
   for (std::string_view group : {level_scene::kEnemyInsT, level_scene::kBoxInsT, level_scene::kPropInsT})
     Child(root, std::string(group), {});
   return root;

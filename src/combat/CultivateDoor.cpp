@@ -1,0 +1,7 @@
+#include "combat/CultivateDoor.h"
+
+#include "core/GameManager.h"
+
+void CultivateDoor::EnterMap() {
+  if (GameManager::instance) GameManager::instance->InsLevel(targetZone, false);
+}
