@@ -86,6 +86,7 @@ int RunWindowScript(engine::desktop::DesktopApp& app, const engine::CommandLine&
 int RunWindow(const engine::CommandLine& cl, const std::string& dataDir) {
   engine::desktop::DesktopOptions options;
   options.fullscreen = cl.fullscreen;
+  options.maxFps = cl.maxFps;
   options.dataDir = dataDir;
   options.scripted = !cl.script.empty();
   options.frames = cl.frames;

@@ -3,19 +3,33 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
 
+#include "desktop/PictureSignature.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "prefs/PlayerPrefs.h"
 #include "render/WorldDrawPass.h"
 #include "ui/UiSystem.h"
 
 namespace engine::desktop {
 namespace {
 
-double Seconds(Uint64 from, Uint64 to) {
-  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+// The loop's clock, in seconds.
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps to the clock reading; nanosleep is good to a tenth of a millisecond,
+// where SDL_Delay counts whole milliseconds.
+void SleepUntil(double when) {
+  const double left = when - Now();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 // Same limits and pace as the headless commands, so a script means the same in both.
@@ -38,45 +52,94 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Open(std::string& error) {
-  if (!sdl_.Start(error) || !window_.Open(options_.fullscreen, error)) return false;
-  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, error);
+  openedAt_ = Now();
+  if (!sdl_.Start(error)) return false;
+  // The renderer is chosen first, so that the window is made once with what it needs.
+  const RendererChoice choice = Renderer::Choose(options_.renderer);
+  if (!window_.Open(options_.fullscreen, error, choice.windowFlags)) return false;
+  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, choice, error);
   if (!renderer_) return false;
   Log::Info("renderer: " + renderer_->description());
+  pacer_.SetCap(options_.maxFps.value_or(PlayerPrefs::GetInt(kMaxFpsKey, 0)));
+  ReadDisplayRate();
   audio_ = std::make_unique<MixerAudio>();
   AudioBackend::SetCurrent(audio_.get());
   if (!options_.scripted) HostBridge::SetCurrent(&bridge_);
   Gamepads::LoadMappings(options_.dataDir);
-  input_.SetFullscreenToggle([this] { window_.ToggleFullscreen(); });
+  input_.SetFullscreenToggle([this] {
+    window_.ToggleFullscreen();
+    pacer_.Remeasure();  // a fullscreen window may be paced otherwise (a compositor lets it through)
+    still_.Damage();
+  });
   input_.SetPointerFilter([this](const PointerEvent& e) { return bridge_.overlay().HandlePointer(e); });
   return true;
 }
 
 int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
-  Uint64 last = SDL_GetPerformanceCounter();
+  double last = Now(), waited = 0;
   for (;;) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(std::min<double>(Seconds(last, start), kLongestFrame));
+    const double start = Now();
+    pacer_.FrameStarted(start);
+    const float dt = static_cast<float>(std::min(start - last, kLongestFrame + waited));
     last = start;
-    input_.Pump(View());
+    const PumpReport report = input_.Pump(View());
     if (input_.quitRequested() || frames_ == options_.frames) break;
+    if (report.redraw) still_.Damage();
+    if (report.displayChanged) ReadDisplayRate();
     world.Frame(dt);
     bridge_.overlay().Tick(dt);
     audio_->Update();
-    Draw(world);
-    const double work = Seconds(start, SDL_GetPerformanceCounter());
     ++frames_;
+    const uint64_t picture = Picture(world);
+    double wake = 0, work = 0;
+    if (still_.NeedsDraw(picture, window_.shown())) {
+      Draw(world);
+      const double presentStart = Now();
+      work = presentStart - start;
+      renderer_->Present();
+      const double presentEnd = Now();
+      still_.Drawn(picture);
+      if (++presented_ == 1) LogFirstFrame();
+      wake = pacer_.FramePresented(presentEnd);
+    } else {
+      const double end = Now();
+      work = end - start;
+      wake = pacer_.FrameSkipped(end);
+    }
     workSeconds_ += work;
     longestWork_ = std::max(longestWork_, work);
-    renderer_->Present();
-    // Without vsync the loop would spin; hold it near 60 frames a second.
-    if (!renderer_->vsync() && work < Time::kFixedFrame)
-      SDL_Delay(static_cast<Uint32>((Time::kFixedFrame - work) * 1000));
+    waited = 0;
+    const StillScreen::Wait plan =
+        StillScreen::After(world.Activity(), bridge_.overlay().showing(), options_.frames >= 0);
+    if (plan.forInput) {
+      waited = WaitForInput(plan.seconds);
+      pacer_.Waited();
+    }
+    // Input that ends a wait early still waits for the frame's turn.
+    SleepUntil(wake);
   }
   Log::Info("window closed");
   if (onClose) onClose();
   LogFigures();
   return 0;
 }
+
+double DesktopApp::WaitForInput(double seconds) {
+  const double begin = Now(), until = begin + seconds;
+  ++waits_;
+  for (;;) {
+    const double left = until - Now();
+    if (left <= 0) break;
+    // Whole milliseconds, rounded up so that the step is due when the wait ends.
+    const int ms = left >= kWaitSlice ? static_cast<int>(kWaitSlice * 1000) : static_cast<int>(std::ceil(left * 1000));
+    if (SDL_WaitEventTimeout(nullptr, ms)) break;
+  }
+  const double waited = Now() - begin;
+  waitSeconds_ += waited;
+  return waited;
+}
+
+void DesktopApp::ReadDisplayRate() { pacer_.SetDisplayRate(window_.RefreshRate()); }
 
 void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
   driver.RegisterAction("frames", [this, &world](const nlohmann::json& a, std::string& e) {
@@ -126,6 +189,16 @@ bool DesktopApp::SaveScreenshot(const World& world, const std::string& path, std
   return ok;
 }
 
+uint64_t DesktopApp::Picture(const World& world) {
+  PictureSignature signature;
+  if (const WorldDrawPass* pass = world.FindSystem<WorldDrawPass>()) signature.Add(pass->drawList());
+  if (ui::UiSystem* ui = world.FindSystem<ui::UiSystem>()) signature.Add(ui->drawList());
+  overlay_.Clear();
+  bridge_.overlay().AppendTo(overlay_);
+  const ui::Letterbox fit = renderer_->Fit();
+  return signature.Add(overlay_).AddOutput(static_cast<int>(fit.window.x), static_cast<int>(fit.window.y)).value();
+}
+
 void DesktopApp::Draw(const World& world) {
   renderer_->BeginFrame();
   if (const WorldDrawPass* pass = world.FindSystem<WorldDrawPass>()) renderer_->Draw(pass->drawList());
@@ -137,10 +210,26 @@ void DesktopApp::Draw(const World& world) {
 
 ViewGeometry DesktopApp::View() const { return {window_.PixelsPerPoint(), renderer_->Fit()}; }
 
+void DesktopApp::LogFirstFrame() const {
+  const auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::system_clock::now().time_since_epoch()).count();
+  char text[160];
+  std::snprintf(text, sizeof text, "first frame on screen %.1f ms after SDL started (wall clock %lld.%06lld)",
+                (Now() - openedAt_) * 1000, static_cast<long long>(wall / 1000000),
+                static_cast<long long>(wall % 1000000));
+  Log::Info(text);
+}
+
 void DesktopApp::LogFigures() const {
   if (frames_ == 0) return;
   const TextCache& texts = renderer_->texts();
-  Log::Info("frames: " + std::to_string(frames_) + ", work per frame " +
+  char pacing[200];
+  std::snprintf(pacing, sizeof pacing,
+                "frames: %lld run, %lld presented (%lld late), %lld waits for input (%.1f s); display %.0f Hz, "
+                "cap %.0f, %s",
+                frames_, presented_, pacer_.lateCount(), waits_, waitSeconds_, pacer_.displayRate(), pacer_.cap(),
+                pacer_.displayPaces() ? "the display holds the presents" : "the loop sleeps to its rate");
+  Log::Info(std::string(pacing) + "; work per frame " +
             std::to_string(workSeconds_ / static_cast<double>(frames_) * 1000) + " ms on average, " +
             std::to_string(longestWork_ * 1000) + " ms at most; text cache " + std::to_string(texts.hits()) +
             " hits, " + std::to_string(texts.misses()) + " misses, " + std::to_string(texts.evictions()) +

@@ -19,14 +19,27 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options) {
-  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* r = nullptr;
-  if (!options.software) {
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
-    if (!r) Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+bool Named(const char* name, const char* wanted) { return name && wanted && SDL_strcasecmp(name, wanted) == 0; }
+
+SDL_Renderer* MakeSoftware(SDL_Window* window, Uint32 sync) {
+  // Through SDL's window framebuffer, not a GL texture of it (user hints still win).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && Named(info.name, "software"))
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | sync);
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+}
+
+SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options, const RendererChoice& choice) {
+  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (choice.software) return MakeSoftware(window, sync);
+  SDL_Renderer* r = SDL_CreateRenderer(window, choice.driver, SDL_RENDERER_ACCELERATED | sync);
+  if (!r) {
+    Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    r = MakeSoftware(window, sync);
+  }
   return r;
 }
 
@@ -43,11 +56,46 @@ int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options, std::string& error) {
+RendererChoice Renderer::Choose(const RendererOptions& options) {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* wanted = options.software ? "software" : (hint && *hint ? hint : nullptr);
+  RendererChoice choice;
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && choice.driver < 0; ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && !Named(info.name, "software");
+    if (wanted ? Named(info.name, wanted) : accelerated) {
+      choice.driver = i;
+      choice.name = info.name;
+    }
+  }
+  if (choice.driver < 0 && wanted) Log::Warning(std::string("no render driver named ") + wanted);
+  choice.software = options.software || Named(choice.name.c_str(), "software") || (choice.driver < 0 && !wanted);
+  if (choice.software) return choice;
+  // What SDL's GL renderers ask for; a window made otherwise is made again.
+  const std::string& name = choice.name;
+  if (name == "opengl") {
+    choice.windowFlags = SDL_WINDOW_OPENGL;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  } else if (name == "opengles2" || name == "opengles") {
+    choice.windowFlags = SDL_WINDOW_OPENGL;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, name == "opengles2" ? 2 : 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, name == "opengles2" ? 0 : 1);
+  } else if (name == "metal") {
+    choice.windowFlags = SDL_WINDOW_METAL;
+  }
+  return choice;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options,
+                                           const RendererChoice& choice, std::string& error) {
   auto fonts = std::make_unique<FontSet>();
   if (!fonts->Open(options.fonts, error)) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* r = MakeSdlRenderer(window, options);
+  SDL_Renderer* r = MakeSdlRenderer(window, options, choice);
   if (!r) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;

@@ -2,6 +2,7 @@
 // Draws the frame's draw lists with SDL's renderer: world quads through the
 // camera, then the canvas (UI) on top, letterboxed into the output. Sprites
 // and texts become textures once and are reused while they stay the same.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,11 +30,31 @@ struct RendererOptions {
   size_t textCacheCapacity = TextCache::kDefaultCapacity;
 };
 
+// Which of SDL's render drivers will draw, chosen before the window is made.
+struct RendererChoice {
+  int driver = -1;              // SDL's index of it; -1 when none was found (SDL then picks)
+  std::string name;             // "opengl", "software" ...
+  uint32_t windowFlags = 0;     // what it needs of the window (SDL_WINDOW_OPENGL for the GL ones)
+  bool software = false;
+};
+
 class Renderer {
  public:
-  // An accelerated renderer, or the software one when that fails or is asked
-  // for; nullptr with error set when neither works or no font can be opened.
-  static std::unique_ptr<Renderer> Create(SDL_Window* window, const RendererOptions& options, std::string& error);
+  // The driver named by SDL_RENDER_DRIVER when set, SDL's software renderer
+  // when asked for, else SDL's first accelerated one. For a GL driver it also
+  // sets the context attributes the driver wants, so the window made with
+  // windowFlags is the final one (SDL makes a window again for a GL renderer
+  // when it lacks them). Call after SDL started and before the window is made.
+  static RendererChoice Choose(const RendererOptions& options);
+  // The chosen renderer, or the software one when that fails; nullptr with error
+  // set when neither works or no font can be opened. SDL's software renderer puts
+  // its pictures on the window itself (X11's shared memory images), not through a
+  // GL texture, so it needs no GL at all.
+  static std::unique_ptr<Renderer> Create(SDL_Window* window, const RendererOptions& options,
+                                          const RendererChoice& choice, std::string& error);
+  static std::unique_ptr<Renderer> Create(SDL_Window* window, const RendererOptions& options, std::string& error) {
+    return Create(window, options, Choose(options), error);
+  }
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
