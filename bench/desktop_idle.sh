@@ -9,14 +9,16 @@
 #   start     ms from exec to the first frame on screen (the main menu: it is
 #             drawn by the first frame), from the game's "first frame on screen"
 #             line, whose wall clock is compared with one taken just before exec
-#   windows   top-level windows the game created and destroyed until then, as the
-#             X server saw them (xev on the root window); 1 and 0 when the first
-#             window mapped is the final one
+#   windows   top-level windows the game mapped, and unmapped again, by the end of
+#             the still seconds, as the X server saw them (xev on the root window):
+#             1 and 0 when the first window mapped is the final one (SDL's GL set-up
+#             also makes a small window that is never mapped: counted as created)
 #   cpu       the game's CPU over S seconds (default 10) at the still main menu,
 #             one second after it appeared, in % of one core (/proc/PID/stat), and
 #             the X server's beside it
 #   frames    frames run and frames presented in those seconds
-# and the median of each over N runs (default 3) per renderer.
+# and the median of each over N runs (default 3) per renderer, with the best start
+# (a busy machine makes starts slower at random).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +57,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now() { date +%s.%N; }
 median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# run RENDERER N: one run; appends "start cpu xcpu frames presented created destroyed" to $tmp/RENDERER.txt
+# run RENDERER N: one run; appends "start cpu xcpu frames presented mapped unmapped created" to $tmp/RENDERER.txt
 run() {
   local renderer=$1 n=$2 dir="$tmp/$1-$2"
   mkdir -p "$dir"
@@ -85,9 +87,10 @@ run() {
   c0=$(cpu_ticks "$game_pid"); x0=$(cpu_ticks "$xvfb_pid"); t0=$(now)
   sleep "$seconds"
   c1=$(cpu_ticks "$game_pid"); x1=$(cpu_ticks "$xvfb_pid"); t1=$(now)
-  local created destroyed
+  local created mapped unmapped
   created=$(grep -c '^CreateNotify' "$dir/xev.log" || true)
-  destroyed=$(grep -c '^DestroyNotify' "$dir/xev.log" || true)
+  mapped=$(grep -c '^MapNotify' "$dir/xev.log" || true)
+  unmapped=$(grep -c '^UnmapNotify event, serial [0-9]*, synthetic NO' "$dir/xev.log" || true)
   kill -TERM "$game_pid"
   wait "$game_pid" || true
   game_pid=
@@ -99,11 +102,11 @@ run() {
   wait "$xev_pid" "$xvfb_pid" 2>/dev/null || true
   xev_pid= xvfb_pid=
   awk -v c0="$c0" -v c1="$c1" -v x0="$x0" -v x1="$x1" -v t0="$t0" -v t1="$t1" -v hz="$tick" -v s="$start" \
-      -v f="${frames:--}" -v p="${presented:--}" -v cr="$created" -v de="$destroyed" \
-    'BEGIN {printf "%s %.1f %.1f %s %s %s %s\n", s, (c1 - c0) / hz / (t1 - t0) * 100, (x1 - x0) / hz / (t1 - t0) * 100, f, p, cr, de}' \
+      -v f="${frames:--}" -v p="${presented:--}" -v m="$mapped" -v u="$unmapped" -v cr="$created" \
+    'BEGIN {printf "%s %.1f %.1f %s %s %s %s %s\n", s, (c1 - c0) / hz / (t1 - t0) * 100, (x1 - x0) / hz / (t1 - t0) * 100, f, p, m, u, cr}' \
     >>"$tmp/$renderer.txt"
   tail -1 "$tmp/$renderer.txt" | awk -v r="$renderer" -v n="$n" \
-    '{printf "  %-8s run %d: start %4s ms, windows created %s destroyed %s, cpu %5s %% (X server %s %%), frames %s run, %s presented (whole run)\n", r, n, $1, $6, $7, $2, $3, $4, $5}'
+    '{printf "  %-8s run %d: start %4s ms, windows mapped %s unmapped %s (created %s), cpu %5s %% (X server %s %%), frames %s run, %s presented (whole run)\n", r, n, $1, $6, $7, $8, $2, $3, $4, $5}'
 }
 
 echo "desktop_idle: $game, $runs runs, ${seconds} s at the still main menu, Xvfb 1280x720"
@@ -111,9 +114,9 @@ for renderer in software opengl; do
   for n in $(seq "$runs"); do run "$renderer" "$n"; done
 done
 echo
-printf '%-9s %10s %12s %14s %8s %10s\n' renderer "start ms" "cpu % core" "X server %" created destroyed
+printf '%-9s %10s %9s %12s %14s %8s %10s\n' renderer "start ms" "best ms" "cpu % core" "X server %" mapped unmapped
 for renderer in software opengl; do
   f="$tmp/$renderer.txt"
-  printf '%-9s %10s %12s %14s %8s %10s\n' "$renderer" "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f2 "$f" | median)" \
+  printf '%-9s %10s %9s %12s %14s %8s %10s\n' "$renderer" "$(cut -d' ' -f1 "$f" | median)" "$(cut -d' ' -f1 "$f" | sort -g | head -1)" "$(cut -d' ' -f2 "$f" | median)" \
     "$(cut -d' ' -f3 "$f" | median)" "$(cut -d' ' -f6 "$f" | median)" "$(cut -d' ' -f7 "$f" | median)"
 done

@@ -137,4 +137,55 @@ TEST_F(DesktopLoopTest, InputWakesTheLoopAndRunsAFrame) {
   EXPECT_EQ(app->framesPresented(), 1);  // the click changed nothing that shows
 }
 
+// Counts its frames and notes the thread it started on.
+class Counter : public Component {
+ public:
+  std::thread::id startedOn;
+  int updates = 0;
+  void Start() override { startedOn = std::this_thread::get_id(); }
+  void Update() override { ++updates; }
+};
+
+TEST(DesktopStartTest, TheWorldIsBuiltAndItsFirstFrameRunWhileTheWindowOpens) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  PlayerPrefs::OpenInMemory();
+  DesktopOptions options;
+  options.fullscreen = false;
+  options.renderer.software = true;
+  options.frames = 3;
+  DesktopApp app(options);
+  World world;
+  Counter* counter = nullptr;
+  std::thread::id builtOn;
+  std::string error;
+  ASSERT_TRUE(app.Open(error, [&]() -> World* {
+    builtOn = std::this_thread::get_id();
+    GameObject* canvas = ui::CreateCanvas();
+    counter = canvas->AddComponent<Counter>();
+    return &world;
+  })) << error;
+  EXPECT_NE(builtOn, std::this_thread::get_id());
+  EXPECT_EQ(counter->startedOn, builtOn);
+  EXPECT_EQ(counter->updates, 1);  // the first frame ran there
+  app.Run(world, nullptr);
+  EXPECT_EQ(app.framesRun(), 3);
+  EXPECT_EQ(counter->updates, 3);  // Run drew that frame first, and did not run it again
+  EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST(DesktopStartTest, AFailedBuildStopsTheStartWithoutAMessageOfItsOwn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  PlayerPrefs::OpenInMemory();
+  DesktopOptions options;
+  options.fullscreen = false;
+  options.renderer.software = true;
+  DesktopApp app(options);
+  World world;
+  std::string error = "before";
+  EXPECT_FALSE(app.Open(error, []() -> World* { return nullptr; }));
+  EXPECT_TRUE(error.empty()) << error;
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
+#include "desktop/GlPreload.h"
 #include "desktop/PictureSignature.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
@@ -51,20 +53,69 @@ DesktopApp::~DesktopApp() {
   if (!options_.scripted) HostBridge::SetCurrent(nullptr);
 }
 
-bool DesktopApp::Open(std::string& error) {
+bool DesktopApp::Open(std::string& error, const std::function<World*()>& build) {
   openedAt_ = Now();
-  if (!sdl_.Start(error)) return false;
   // The renderer is chosen first, so that the window is made once with what it needs.
   const RendererChoice choice = Renderer::Choose(options_.renderer);
-  if (!window_.Open(options_.fullscreen, error, choice.windowFlags)) return false;
-  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, choice, error);
-  if (!renderer_) return false;
-  Log::Info("renderer: " + renderer_->description());
-  pacer_.SetCap(options_.maxFps.value_or(PlayerPrefs::GetInt(kMaxFpsKey, 0)));
-  ReadDisplayRate();
+  if (!sdl_.StartLibraries(error)) return false;
+  startup_.libraries = Now();
+  GlPreload preload;  // after the libraries: SDL_image loads its PNG library as it starts
+  if (choice.windowFlags & SDL_WINDOW_OPENGL) preload.Start();
+  auto fonts = std::make_unique<FontSet>();
+  if (!fonts->Open(options_.renderer.fonts, error)) return false;
+  const bool fullscreen = options_.fullscreen ? *options_.fullscreen : PlayerPrefs::GetInt(Window::kFullscreenKey, 0) != 0;
+  pacer_.SetCap(options_.maxFps ? *options_.maxFps : PlayerPrefs::GetInt(kMaxFpsKey, 0));
   audio_ = std::make_unique<MixerAudio>();
   AudioBackend::SetCurrent(audio_.get());
   if (!options_.scripted) HostBridge::SetCurrent(&bridge_);
+
+  // The game is built on a second thread while SDL opens the window here. From
+  // now until the join this thread calls SDL's video only (no preferences, no
+  // sound: sounds wait until the first frame is on screen), the other one the game.
+  World* built = nullptr;
+  std::thread builder;
+  FontSet loaderFonts;  // FreeType faces are made on one thread, then each is used by one
+  if (build) {
+    std::string ignored;
+    const bool texts = loaderFonts.Open({fonts->path()}, ignored) && !fullscreen;
+    audio_->Hold();
+    builder = std::thread([&, texts] {
+      built = build();
+      startup_.built = Now();
+      if (!built) return;
+      built->Frame(0);  // the first frame, which Run draws
+      startup_.framed = Now();
+      std::vector<const DrawList*> lists;
+      if (const WorldDrawPass* pass = built->FindSystem<WorldDrawPass>()) lists.push_back(&pass->drawList());
+      if (ui::UiSystem* ui = built->FindSystem<ui::UiSystem>()) lists.push_back(&ui->drawList());
+      const int threads = static_cast<int>(std::min(8u, std::max(2u, std::thread::hardware_concurrency())));
+      // The window opens at its default size; texts come out at another size
+      // (HiDPI, fullscreen) are simply rendered when drawn.
+      loader_.Decode(lists, texts ? Window::kDefaultWidth : 0, Window::kDefaultHeight, &loaderFonts, threads);
+      startup_.decoded = Now();
+    });
+  }
+  std::string windowError;
+  const bool opened = sdl_.StartVideo(windowError) && OpenWindow(choice, fullscreen, std::move(fonts), windowError);
+  startup_.opened = Now();
+  if (builder.joinable()) builder.join();
+  startup_.joined = Now();
+  if (!opened) {
+    error = windowError;
+    return false;
+  }
+  if (!renderer_->warning().empty()) Log::Warning(renderer_->warning());
+  Log::Info("renderer: " + renderer_->description());
+  if (build && !built) {
+    error.clear();  // the game said why
+    return false;
+  }
+  if (built) {
+    renderer_->Adopt(loader_);
+    firstFrameRan_ = true;
+  }
+  startup_.adopted = Now();
+  ReadDisplayRate();
   Gamepads::LoadMappings(options_.dataDir);
   input_.SetFullscreenToggle([this] {
     window_.ToggleFullscreen();
@@ -73,6 +124,16 @@ bool DesktopApp::Open(std::string& error) {
   });
   input_.SetPointerFilter([this](const PointerEvent& e) { return bridge_.overlay().HandlePointer(e); });
   return true;
+}
+
+bool DesktopApp::OpenWindow(const RendererChoice& choice, bool fullscreen, std::unique_ptr<FontSet> fonts,
+                            std::string& error) {
+  startup_.video = Now();
+  Renderer::PrepareWindow(choice);
+  if (!window_.Open(fullscreen, error, choice.windowFlags)) return false;
+  startup_.window = Now();
+  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, choice, std::move(fonts), error);
+  return renderer_ != nullptr;
 }
 
 int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
@@ -86,9 +147,13 @@ int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
     if (input_.quitRequested() || frames_ == options_.frames) break;
     if (report.redraw) still_.Damage();
     if (report.displayChanged) ReadDisplayRate();
-    world.Frame(dt);
-    bridge_.overlay().Tick(dt);
-    audio_->Update();
+    if (firstFrameRan_) {
+      firstFrameRan_ = false;  // it ran while the window opened
+    } else {
+      world.Frame(dt);
+      bridge_.overlay().Tick(dt);
+      audio_->Update();
+    }
     ++frames_;
     const uint64_t picture = Picture(world);
     double wake = 0, work = 0;
@@ -108,6 +173,7 @@ int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
     }
     workSeconds_ += work;
     longestWork_ = std::max(longestWork_, work);
+    audio_->Release();  // the sounds of a start-up, once its first frame is on screen
     waited = 0;
     const StillScreen::Wait plan =
         StillScreen::After(world.Activity(), bridge_.overlay().showing(), options_.frames >= 0);
@@ -213,10 +279,16 @@ ViewGeometry DesktopApp::View() const { return {window_.PixelsPerPoint(), render
 void DesktopApp::LogFirstFrame() const {
   const auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::system_clock::now().time_since_epoch()).count();
-  char text[160];
-  std::snprintf(text, sizeof text, "first frame on screen %.1f ms after SDL started (wall clock %lld.%06lld)",
-                (Now() - openedAt_) * 1000, static_cast<long long>(wall / 1000000),
-                static_cast<long long>(wall % 1000000));
+  auto ms = [this](double at) { return at > 0 ? (at - openedAt_) * 1000 : -1.0; };
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "first frame on screen %.1f ms after SDL started (wall clock %lld.%06lld); start-up at ms: "
+                "libraries %.1f, video %.1f, window %.1f, renderer %.1f; game built %.1f, first frame %.1f, "
+                "pictures and texts %.1f (other thread); both ready %.1f, textures %.1f",
+                ms(Now()), static_cast<long long>(wall / 1000000), static_cast<long long>(wall % 1000000),
+                ms(startup_.libraries), ms(startup_.video), ms(startup_.window), ms(startup_.opened),
+                ms(startup_.built), ms(startup_.framed), ms(startup_.decoded), ms(startup_.joined),
+                ms(startup_.adopted));
   Log::Info(text);
 }
 

@@ -16,6 +16,7 @@
 #include "desktop/DesktopInput.h"
 #include "desktop/FramePacer.h"
 #include "desktop/MixerAudio.h"
+#include "desktop/PictureLoader.h"
 #include "desktop/Renderer.h"
 #include "desktop/SdlContext.h"
 #include "desktop/StillScreen.h"
@@ -55,8 +56,14 @@ class DesktopApp {
   DesktopApp& operator=(const DesktopApp&) = delete;
 
   // Starts SDL, opens the window and the renderer, and sets the sound back end
-  // (and, unless scripted, the host bridge). Call before the world is built.
-  bool Open(std::string& error);
+  // (and, unless scripted, the host bridge). Call before the world is built,
+  // or give build: it then builds the game's world on a second thread while
+  // the window opens (returning it, or nullptr when start-up must stop: Open
+  // then returns false with error empty), runs the world's first frame there
+  // too and decodes the pictures and texts it shows; Run draws that frame
+  // first. The world's sounds wait until it is on screen. build must not touch
+  // the window, nor SDL's video.
+  bool Open(std::string& error, const std::function<World*()>& build = {});
   // Frames until the window is closed; then onClose runs (the game saves), the world still alive.
   int Run(World& world, const std::function<void()>& onClose);
   // Makes the script's "frames", "seconds" and "gameSeconds" draw every frame they run.
@@ -72,6 +79,7 @@ class DesktopApp {
   long long inputWaits() const { return waits_; }
 
  private:
+  bool OpenWindow(const RendererChoice& choice, bool fullscreen, std::unique_ptr<FontSet> fonts, std::string& error);
   bool ScriptedFrame(World& world, std::string& error);
   void Draw(const World& world);
   uint64_t Picture(const World& world);
@@ -92,7 +100,13 @@ class DesktopApp {
   DrawList overlay_;
   FramePacer pacer_;
   StillScreen still_;
+  PictureLoader loader_;
+  bool firstFrameRan_ = false;
   double openedAt_ = 0;
+  struct {  // clock readings of the start-up's steps, for the log (0: did not happen)
+    double libraries = 0, video = 0, window = 0, opened = 0, built = 0, framed = 0, decoded = 0, joined = 0,
+           adopted = 0;
+  } startup_;
   long long frames_ = 0, presented_ = 0, waits_ = 0;
   double workSeconds_ = 0, longestWork_ = 0, waitSeconds_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "desktop/PictureLoader.h"
 #include "desktop/QuadCopy.h"
 #include "desktop/QuadTiles.h"
 #include "engine/Log.h"
@@ -32,12 +33,13 @@ SDL_Renderer* MakeSoftware(SDL_Window* window, Uint32 sync) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
 }
 
-SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options, const RendererChoice& choice) {
+SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options, const RendererChoice& choice,
+                              std::string& warning) {
   const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (choice.software) return MakeSoftware(window, sync);
   SDL_Renderer* r = SDL_CreateRenderer(window, choice.driver, SDL_RENDERER_ACCELERATED | sync);
   if (!r) {
-    Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    warning = std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software";
     r = MakeSoftware(window, sync);
   }
   return r;
@@ -72,35 +74,48 @@ RendererChoice Renderer::Choose(const RendererOptions& options) {
   if (choice.driver < 0 && wanted) Log::Warning(std::string("no render driver named ") + wanted);
   choice.software = options.software || Named(choice.name.c_str(), "software") || (choice.driver < 0 && !wanted);
   if (choice.software) return choice;
+  const std::string& name = choice.name;
+  if (name == "opengl" || name == "opengles2" || name == "opengles") choice.windowFlags = SDL_WINDOW_OPENGL;
+  else if (name == "metal") choice.windowFlags = SDL_WINDOW_METAL;
+  return choice;
+}
+
+void Renderer::PrepareWindow(const RendererChoice& choice) {
   // What SDL's GL renderers ask for; a window made otherwise is made again.
   const std::string& name = choice.name;
+  if (choice.software) return;
   if (name == "opengl") {
-    choice.windowFlags = SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
   } else if (name == "opengles2" || name == "opengles") {
-    choice.windowFlags = SDL_WINDOW_OPENGL;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, name == "opengles2" ? 2 : 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, name == "opengles2" ? 0 : 1);
-  } else if (name == "metal") {
-    choice.windowFlags = SDL_WINDOW_METAL;
   }
-  return choice;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options, std::string& error) {
+  auto fonts = std::make_unique<FontSet>();
+  if (!fonts->Open(options.fonts, error)) return nullptr;
+  std::unique_ptr<Renderer> r = Create(window, options, Choose(options), std::move(fonts), error);
+  if (r && !r->warning().empty()) Log::Warning(r->warning());
+  return r;
 }
 
 std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options,
-                                           const RendererChoice& choice, std::string& error) {
-  auto fonts = std::make_unique<FontSet>();
-  if (!fonts->Open(options.fonts, error)) return nullptr;
+                                           const RendererChoice& choice, std::unique_ptr<FontSet> fonts,
+                                           std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* r = MakeSdlRenderer(window, options, choice);
+  std::string warning;
+  SDL_Renderer* r = MakeSdlRenderer(window, options, choice, warning);
   if (!r) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, std::move(fonts), options));
+  std::unique_ptr<Renderer> made(new Renderer(r, std::move(fonts), options));
+  made->warning_ = std::move(warning);
+  return made;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const RendererOptions& options)
@@ -241,6 +256,29 @@ std::pair<Vector2, Vector2> Renderer::TextureArea(SDL_Texture* texture) const {
   return {texel, {1 - 2 * texel.x, 1 - 2 * texel.y}};
 }
 
+TextRequest Renderer::RequestFor(const DrawText& t, const PixelMapping& mapping) {
+  const float boxWidth = t.rect.size().x * std::fabs(mapping.scale.x);
+  TextRequest r;
+  r.pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * std::fabs(mapping.scale.y))));
+  // A box too narrow for a glyph (a world text's point) breaks no lines.
+  r.wrapWidth = t.wrap && boxWidth >= 1 ? static_cast<int>(boxWidth) : 0;
+  r.align = LineAlignOf(t.align);
+  return r;
+}
+
+void Renderer::Adopt(PictureLoader& loader) {
+  for (PictureLoader::Picture& p : loader.pictures) {
+    if (sprites_->Has(*p.sprite)) SDL_FreeSurface(p.surface);
+    else sprites_->Adopt(*p.sprite, p.surface);
+    p.surface = nullptr;
+  }
+  for (PictureLoader::Text& t : loader.texts) {
+    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.surface);
+    t.surface = nullptr;
+  }
+  loader.Clear();
+}
+
 // A canvas text's rect is canvas units and a world text's world units: the
 // layer's mapping turns either into pixels, and its scale sizes the font.
 void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
@@ -248,10 +286,8 @@ void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
   const float scale = std::fabs(mapping.scale.y);
   const Vector2 topLeft = mapping.Map({t.rect.min.x, t.rect.max.y});
   const Vector2 box{t.rect.size().x * std::fabs(mapping.scale.x), t.rect.size().y * scale};
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * scale)));
-  // A box too narrow for a glyph (a world text's point) breaks no lines.
-  const int wrap = t.wrap && box.x >= 1 ? static_cast<int>(box.x) : 0;
-  const TextCache::Entry* e = texts_->Get(*t.text, pixelSize, wrap, LineAlignOf(t.align));
+  const TextRequest request = RequestFor(t, mapping);
+  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align);
   if (!e || !e->texture) return;
   const LineAlign column = LineAlignOf(t.align);
   const float freeX = box.x - static_cast<float>(e->width), freeY = box.y - static_cast<float>(e->height);

@@ -8,7 +8,7 @@
 namespace engine::desktop {
 
 bool Window::Open(std::optional<bool> fullscreen, std::string& error, uint32_t rendererFlags) {
-  fullscreen_ = fullscreen.value_or(PlayerPrefs::GetInt(kFullscreenKey, 0) != 0);
+  fullscreen_ = fullscreen ? *fullscreen : PlayerPrefs::GetInt(kFullscreenKey, 0) != 0;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | rendererFlags;
   window_ = SDL_CreateWindow("pawstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
