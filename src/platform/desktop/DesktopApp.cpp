@@ -130,9 +130,22 @@ bool DesktopApp::OpenWindow(const RendererChoice& choice, bool fullscreen, std::
                             std::string& error) {
   startup_.video = Now();
   Renderer::PrepareWindow(choice);
-  if (!window_.Open(fullscreen, error, choice.windowFlags)) return false;
+  RendererChoice made = choice;
+  std::string warning;
+  if (!window_.Open(fullscreen, error, choice.windowFlags)) {
+    // No GL library or visual: SDL makes no window at all then; one for the
+    // software renderer may still open.
+    if (choice.windowFlags == 0) return false;
+    warning = "no window for the " + choice.name + " renderer (" + error + "); drawing in software";
+    made = RendererChoice{};
+    made.name = "software";
+    made.software = true;
+    error.clear();
+    if (!window_.Open(fullscreen, error, 0)) return false;
+  }
   startup_.window = Now();
-  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, choice, std::move(fonts), error);
+  renderer_ = Renderer::Create(window_.sdl(), options_.renderer, made, std::move(fonts), error);
+  if (renderer_ && !warning.empty()) renderer_->AddWarning(warning);
   return renderer_ != nullptr;
 }
 

@@ -93,6 +93,7 @@ class Renderer {
   const std::string& description() const { return description_; }
   // Why the chosen renderer could not be made (it then draws in software); empty when it was.
   const std::string& warning() const { return warning_; }
+  void AddWarning(const std::string& w) { warning_ = warning_.empty() ? w : w + "; " + warning_; }
   bool vsync() const { return vsync_; }
 
  private:
