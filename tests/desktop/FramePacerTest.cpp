@@ -178,6 +178,26 @@ TEST(FramePacerTest, ASlowFrameIsLateAndTheScheduleStartsAgainAfterIt) {
   EXPECT_EQ(pacer.lateCount(), 1);
 }
 
+TEST(FramePacerTest, APresentAfterAWaitSaysNothingAboutTheDisplay) {
+  // Menus: single frames after waits for input return at once (the display was
+  // idle), runs of frames are held. The pacer keeps trusting the display.
+  FramePacer pacer;
+  pacer.SetDisplayRate(60);
+  FakeDisplay display;
+  display.refresh = 1.0 / 60;
+  double t = 1;
+  for (int i = 0; i < 100; ++i) {
+    pacer.Waited();
+    t += 0.5;  // the wait
+    pacer.FrameStarted(t);
+    t += 0.002;
+    pacer.FramePresented(t + 0.0005);  // returned at once
+    t += 0.0005;
+    if (i % 10 == 0) t = Loop(pacer, display, 15, 0.002, t).end;  // a short tween
+  }
+  EXPECT_TRUE(pacer.displayPaces());
+}
+
 TEST(FramePacerTest, PresentsThatStartWaitingLaterAreTrustedAgain) {
   FramePacer pacer;
   pacer.SetDisplayRate(60);

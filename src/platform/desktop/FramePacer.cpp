@@ -36,7 +36,10 @@ void FramePacer::FrameStarted(double now) {
 
 double FramePacer::FramePresented(double presentEnd) {
   ++presented_;
-  if (lastPresented_ && presentEnd - lastPresentEnd_ >= kLateIntervals * interval()) ++late_;
+  // Only a present right after another tells how the display paces: the first
+  // one after a wait or a skipped frame finds the display idle.
+  const bool steady = lastPresented_;
+  if (steady && presentEnd - lastPresentEnd_ >= kLateIntervals * interval()) ++late_;
   lastPresented_ = true;
   lastPresentEnd_ = presentEnd;
   const double took = presentEnd - start_;
@@ -50,7 +53,7 @@ double FramePacer::FramePresented(double presentEnd) {
       ++switches_;
     }
   }
-  if (paces_) {
+  if (paces_ && steady) {
     samples_[sampleCount_++] = took;
     if (sampleCount_ == kSamples) Judge();
   }

@@ -3,8 +3,10 @@
 // flag. The loop tells it when each frame starts and ends (clock readings in
 // seconds) and sleeps until the time it answers.
 //
-// It starts out trusting the display. After kSamples presented frames it looks
-// at how long they took from their start to the return of their present: when
+// It starts out trusting the display. After kSamples frames presented right
+// after a presented one (the first present after a wait finds the display idle
+// and says nothing), it looks at how long they took from their start to the
+// return of their present: when
 // the median is under kHeldShare of the display's refresh, the presents return
 // sooner than the display can show them (SDL's software renderer, a driver
 // without vsync) and from then on the loop sleeps to a schedule of one frame
