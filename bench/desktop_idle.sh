@@ -16,7 +16,7 @@
 #   cpu       the game's CPU over S seconds (default 10) at the still main menu,
 #             one second after it appeared, in % of one core (/proc/PID/stat), and
 #             the X server's beside it
-#   frames    frames run and frames presented in those seconds
+#   frames    frames run and frames presented in the whole run (the game's closing line)
 # and the median of each over N runs (default 3) per renderer, with the best start
 # (a busy machine makes starts slower at random).
 set -euo pipefail
@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) game=$1; shift ;;
   esac
 done
