@@ -10,7 +10,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth imagemagick sqlite3
+  xvfb xauth x11-utils imagemagick sqlite3
 )
 
 missing=()

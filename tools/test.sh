@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   tools/test.sh             release build in build/
+#   tools/test.sh             release build in build/, the one tools/play.sh uses too
 #   tools/test.sh --sanitize  AddressSanitizer + UBSan build in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Optimised without debug information (a quarter less compile time), and line
-# tables only in the sanitizer build: enough for its reports, cheaper to build.
-build=build
-flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPAWSTRIKE_WERROR=ON)
+# build/ as tools/build-options.sh sets it up; line tables only in the sanitizer
+# build: enough for its reports, cheaper to build.
+source tools/build-options.sh
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DPAWSTRIKE_WERROR=ON -DPAWSTRIKE_SANITIZE=ON

@@ -86,18 +86,25 @@ int RunWindowScript(engine::desktop::DesktopApp& app, const engine::CommandLine&
 int RunWindow(const engine::CommandLine& cl, const std::string& dataDir) {
   engine::desktop::DesktopOptions options;
   options.fullscreen = cl.fullscreen;
+  options.maxFps = cl.maxFps;
   options.dataDir = dataDir;
   options.scripted = !cl.script.empty();
   options.frames = cl.frames;
   // Declared before the world, so sound and the host bridge outlive every source.
   engine::desktop::DesktopApp app(options);
-  if (std::string error; !app.Open(error)) {
-    std::fprintf(stderr, "pawstrike: %s\n", error.c_str());
+  if (options.scripted) {
+    if (std::string error; !app.Open(error)) {
+      std::fprintf(stderr, "pawstrike: %s\n", error.c_str());
+      return 1;
+    }
+    return RunWindowScript(app, cl);
+  }
+  // The main scene is built while the window opens.
+  engine::World world;
+  if (std::string error; !app.Open(error, [&world]() -> engine::World* { return StartMainScene() ? &world : nullptr; })) {
+    if (!error.empty()) std::fprintf(stderr, "pawstrike: %s\n", error.c_str());
     return 1;
   }
-  if (options.scripted) return RunWindowScript(app, cl);
-  engine::World world;
-  if (!StartMainScene()) return 1;
   // Closing the window is a save point.
   return app.Run(world, [] {
     if (GameManager::instance) GameManager::instance->SaveData();

@@ -1,5 +1,5 @@
-// The window's options: fullscreen or windowed (not both), and a screenshot
-// only at the end of a script run in the window.
+// The window's options: fullscreen or windowed (not both), a frame cap, and a
+// screenshot only at the end of a script run in the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,9 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--script", "a.jsonl", "--screenshot"}, false, std::nullopt},
                       OptionCase{{"--script", "a.jsonl", "--screenshot", ""}, false, std::nullopt}));
 
+TEST(WindowOptions, TheFrameCapIsAWholeNumber) {
+  EXPECT_FALSE(CommandLine::Parse({}).maxFps.has_value());
+  EXPECT_EQ(CommandLine::Parse({"--max-fps", "30"}).maxFps, 30);
+  EXPECT_EQ(CommandLine::Parse({"--max-fps", "0"}).maxFps, 0);
+  for (const char* bad : {"-1", "abc", "30.5", ""}) EXPECT_FALSE(CommandLine::Parse({"--max-fps", bad}).error.empty()) << bad;
+  EXPECT_FALSE(CommandLine::Parse({"--max-fps"}).error.empty());
+}
+
 TEST(WindowOptions, UsageListsThem) {
   const std::string usage = CommandLine::Usage("pawstrike");
-  for (const char* option : {"--fullscreen", "--window", "--screenshot", "--data-dir", "--log", "--help", "--version"})
+  for (const char* option : {"--fullscreen", "--window", "--max-fps", "--screenshot", "--data-dir", "--log", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

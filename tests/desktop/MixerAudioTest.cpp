@@ -153,4 +153,30 @@ TEST_F(MixerAudioTest, AClipThatCannotLoadIsReportedOnceAndPlaysNothing) {
   EXPECT_EQ(Log::Count("gone.wav"), 1u);
 }
 
+TEST_F(MixerAudioTest, HeldSoundsCountAsPlayingAndStartOnRelease) {
+  Use(std::make_unique<MixerAudio>());
+  ASSERT_TRUE(audio->open());
+  audio->Hold();
+  AudioSource& music = Source("music", true);
+  AudioSource& effect = Source("effect");
+  AudioSource& stopped = Source("stopped");
+  music.Play();
+  music.Play();  // replaces the first
+  effect.PlayOneShot(tone);
+  stopped.Play();
+  stopped.Stop();
+  EXPECT_EQ(audio->SoundCount(music), 1u);
+  EXPECT_TRUE(effect.isPlaying());
+  EXPECT_FALSE(stopped.isPlaying());
+  audio->Update();  // nothing starts while held
+  EXPECT_TRUE(audio->holding());
+  audio->Release();
+  EXPECT_FALSE(audio->holding());
+  EXPECT_EQ(audio->SoundCount(music), 1u);
+  EXPECT_EQ(audio->SoundCount(effect), 1u);
+  EXPECT_EQ(audio->SoundCount(stopped), 0u);
+  music.Stop();
+  EXPECT_FALSE(music.isPlaying());
+}
+
 }  // namespace

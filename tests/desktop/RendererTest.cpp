@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/PictureLoader.h"
 #include "desktop/Renderer.h"
 #include "desktop/Window.h"
 #include "DesktopTest.h"
@@ -221,6 +222,39 @@ TEST_F(RendererTest, ASpriteDrawnByAnEarlierRendererIsLoadedAgain) {
   Make();  // the old renderer and its textures are gone
   DrawFrame(world);
   EXPECT_EQ(renderer->sprites().loads(), 1u);
+  std::filesystem::remove(shot);
+}
+
+TEST_F(RendererTest, PicturesAndTextsDecodedAheadAreDrawnWithoutRenderingAgain) {
+  Make();
+  renderer->BeginFrame();
+  const std::filesystem::path shot = TempFile("shot.png");
+  std::string error;
+  ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), error)) << error;
+  Make();  // a new renderer: nothing of it is loaded
+  const Sprite picture{"shot", shot.string(), 1280, 720, {}};
+  const std::string caption = "进入狗区";
+  DrawList list = OneSprite(picture);
+  list.Add(OneText(caption, {{100, 100}, {600, 200}}, 48).texts[0]);
+  list.Add(OneText(caption, {{100, 300}, {600, 400}}, 48).texts[0]);  // the same text at the same size: once
+
+  // Away from the renderer (the desktop app does this on its start-up thread).
+  PictureLoader loader;
+  FontSet fonts;
+  ASSERT_TRUE(fonts.Open(FontSet::DefaultCandidates(), error)) << error;
+  loader.Decode({&list}, 1280, 720, &fonts, 4);
+  ASSERT_EQ(loader.pictures.size(), 1u);
+  ASSERT_EQ(loader.texts.size(), 1u);
+  EXPECT_NE(loader.pictures[0].surface, nullptr);
+  EXPECT_NE(loader.texts[0].surface, nullptr);
+
+  renderer->Adopt(loader);
+  EXPECT_TRUE(loader.pictures.empty());
+  EXPECT_EQ(renderer->sprites().loads(), 1u);
+  DrawFrame(list);
+  EXPECT_EQ(renderer->sprites().loads(), 1u);
+  EXPECT_EQ(renderer->texts().misses(), 0u);
+  EXPECT_EQ(renderer->texts().hits(), 2u);
   std::filesystem::remove(shot);
 }
 

@@ -20,9 +20,12 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-void DesktopInput::Pump(const ViewGeometry& view, bool feedGame) {
+PumpReport DesktopInput::Pump(const ViewGeometry& view, bool feedGame) {
+  PumpReport report;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    ++report.events;
+    Note(e, report);
     if (e.type == SDL_QUIT) quit_ = true;
     else if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key)) {
       if (!e.key.repeat && toggleFullscreen_) toggleFullscreen_();
@@ -30,6 +33,27 @@ void DesktopInput::Pump(const ViewGeometry& view, bool feedGame) {
   }
   FlushMoves();
   if (feedGame) gamepads_.Update();
+  return report;
+}
+
+void DesktopInput::Note(const SDL_Event& e, PumpReport& report) {
+  if (e.type == SDL_DISPLAYEVENT) {
+    report.displayChanged = true;
+  } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    report.redraw = true;
+  } else if (e.type == SDL_WINDOWEVENT) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED: report.redraw = true; break;
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED: report.displayChanged = true; break;
+      default: break;
+    }
+  }
 }
 
 void DesktopInput::Handle(const SDL_Event& e, const ViewGeometry& view) {

@@ -24,13 +24,22 @@ struct ViewGeometry {
   ui::Letterbox letterbox;  // of the output's pixels
 };
 
+// What a pump saw besides input, for the loop.
+struct PumpReport {
+  int events = 0;               // events taken from the queue
+  bool redraw = false;          // the window was exposed, resized, restored or shown
+  bool displayChanged = false;  // the window moved (maybe to another display), or a display changed
+};
+
 class DesktopInput {
  public:
   static constexpr int kMaxFingers = 10;
 
   // Handles every queued event. With feedGame off (a script drives the game)
   // only quitting and fullscreen are handled.
-  void Pump(const ViewGeometry& view, bool feedGame = true);
+  PumpReport Pump(const ViewGeometry& view, bool feedGame = true);
+  // What a window or display event asks of the loop, added to report.
+  static void Note(const SDL_Event& e, PumpReport& report);
   // Once the window was closed (or the system asked to quit).
   bool quitRequested() const { return quit_; }
   void SetFullscreenToggle(std::function<void()> toggle) { toggleFullscreen_ = std::move(toggle); }

@@ -39,6 +39,11 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip) {
   if (!open_) return silent_.Play(source, std::move(clip));
+  if (holding_) {
+    std::erase_if(held_, [&](const Held& h) { return h.source.Get() == &source && !h.oneShot; });
+    held_.push_back({Ref<AudioSource>(&source), std::move(clip), false, 1});
+    return;
+  }
   for (size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].source.Get() == &source && !channels_[i].oneShot) Mix_HaltChannel(static_cast<int>(i));
   Start(source, *clip, false, 1);
@@ -46,11 +51,16 @@ void MixerAudio::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip
 
 void MixerAudio::PlayOneShot(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
   if (!open_) return silent_.PlayOneShot(source, std::move(clip), volumeScale);
+  if (holding_) return held_.push_back({Ref<AudioSource>(&source), std::move(clip), true, volumeScale});
   Start(source, *clip, true, volumeScale);
 }
 
 void MixerAudio::Stop(AudioSource& source) {
   if (!open_) return silent_.Stop(source);
+  if (holding_) {
+    std::erase_if(held_, [&](const Held& h) { return h.source.Get() == &source; });
+    return;
+  }
   for (size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].source.Get() == &source) Mix_HaltChannel(static_cast<int>(i));
 }
@@ -59,14 +69,31 @@ bool MixerAudio::IsPlaying(const AudioSource& source) const {
   return open_ ? SoundCount(source) > 0 : silent_.IsPlaying(source);
 }
 
+size_t MixerAudio::HeldCount(const AudioSource& source) const {
+  size_t n = 0;
+  for (const Held& h : held_) n += h.source.Get() == &source ? 1 : 0;
+  return n;
+}
+
 size_t MixerAudio::SoundCount(const AudioSource& source) const {
+  if (holding_) return HeldCount(source);
   size_t n = 0;
   for (size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].source.Get() == &source && Mix_Playing(static_cast<int>(i))) ++n;
   return n;
 }
 
+void MixerAudio::Release() {
+  if (!holding_) return;
+  holding_ = false;
+  std::vector<Held> held;
+  held.swap(held_);
+  for (const Held& h : held)
+    if (AudioSource* source = h.source.Get()) Start(*source, *h.clip, h.oneShot, h.volumeScale);
+}
+
 void MixerAudio::Update() {
+  if (holding_) return;
   if (!open_) {
     silent_.ClearEvents();  // nobody reads the record here; keep it from growing
     return;

@@ -40,6 +40,12 @@ class MixerAudio : public AudioBackend {
   // Applies the sources' volume and mute as they are now and silences sounds
   // whose source is gone; once a frame.
   void Update();
+  // While held, sounds are only noted (and count as playing); nothing of SDL's
+  // is touched, so the game may be built on another thread meanwhile (the
+  // desktop app's start-up). Release starts them in order. Hold before anything plays.
+  void Hold() { holding_ = true; }
+  void Release();
+  bool holding() const { return holding_; }
   size_t loadedClips() const { return chunks_.size(); }
 
  private:
@@ -53,8 +59,18 @@ class MixerAudio : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   static int VolumeOf(const AudioSource& source, float volumeScale);
 
+  struct Held {
+    Ref<AudioSource> source;
+    std::shared_ptr<const AudioClip> clip;
+    bool oneShot = false;
+    float volumeScale = 1;
+  };
+  size_t HeldCount(const AudioSource& source) const;
+
   bool open_ = false;
   bool ownsAudioSubsystem_ = false;
+  bool holding_ = false;
+  std::vector<Held> held_;
   std::vector<Channel> channels_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // by file; null for one that cannot be loaded
   HeadlessAudio silent_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "desktop/PictureLoader.h"
 #include "desktop/QuadCopy.h"
 #include "desktop/QuadTiles.h"
 #include "engine/Log.h"
@@ -19,14 +20,28 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options) {
-  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* r = nullptr;
-  if (!options.software) {
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
-    if (!r) Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+bool Named(const char* name, const char* wanted) { return name && wanted && SDL_strcasecmp(name, wanted) == 0; }
+
+SDL_Renderer* MakeSoftware(SDL_Window* window, Uint32 sync) {
+  // Through SDL's window framebuffer, not a GL texture of it (user hints still win).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && Named(info.name, "software"))
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | sync);
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+}
+
+SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const RendererOptions& options, const RendererChoice& choice,
+                              std::string& warning) {
+  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (choice.software) return MakeSoftware(window, sync);
+  SDL_Renderer* r = SDL_CreateRenderer(window, choice.driver, SDL_RENDERER_ACCELERATED | sync);
+  if (!r) {
+    warning = std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software";
+    r = MakeSoftware(window, sync);
+  }
   return r;
 }
 
@@ -43,16 +58,64 @@ int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
+RendererChoice Renderer::Choose(const RendererOptions& options) {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* wanted = options.software ? "software" : (hint && *hint ? hint : nullptr);
+  RendererChoice choice;
+  for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && choice.driver < 0; ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && !Named(info.name, "software");
+    if (wanted ? Named(info.name, wanted) : accelerated) {
+      choice.driver = i;
+      choice.name = info.name;
+    }
+  }
+  if (choice.driver < 0 && wanted) Log::Warning(std::string("no render driver named ") + wanted);
+  choice.software = options.software || Named(choice.name.c_str(), "software") || (choice.driver < 0 && !wanted);
+  if (choice.software) return choice;
+  const std::string& name = choice.name;
+  if (name == "opengl" || name == "opengles2" || name == "opengles") choice.windowFlags = SDL_WINDOW_OPENGL;
+  else if (name == "metal") choice.windowFlags = SDL_WINDOW_METAL;
+  return choice;
+}
+
+void Renderer::PrepareWindow(const RendererChoice& choice) {
+  // What SDL's GL renderers ask for; a window made otherwise is made again.
+  const std::string& name = choice.name;
+  if (choice.software) return;
+  if (name == "opengl") {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  } else if (name == "opengles2" || name == "opengles") {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, name == "opengles2" ? 2 : 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, name == "opengles2" ? 0 : 1);
+  }
+}
+
 std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options, std::string& error) {
   auto fonts = std::make_unique<FontSet>();
   if (!fonts->Open(options.fonts, error)) return nullptr;
+  std::unique_ptr<Renderer> r = Create(window, options, Choose(options), std::move(fonts), error);
+  if (r && !r->warning().empty()) Log::Warning(r->warning());
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, const RendererOptions& options,
+                                           const RendererChoice& choice, std::unique_ptr<FontSet> fonts,
+                                           std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* r = MakeSdlRenderer(window, options);
+  std::string warning;
+  SDL_Renderer* r = MakeSdlRenderer(window, options, choice, warning);
   if (!r) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, std::move(fonts), options));
+  std::unique_ptr<Renderer> made(new Renderer(r, std::move(fonts), options));
+  made->warning_ = std::move(warning);
+  return made;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts, const RendererOptions& options)
@@ -195,6 +258,29 @@ std::pair<Vector2, Vector2> Renderer::TextureArea(SDL_Texture* texture) const {
   return {texel, {1 - 2 * texel.x, 1 - 2 * texel.y}};
 }
 
+TextRequest Renderer::RequestFor(const DrawText& t, const PixelMapping& mapping) {
+  const float boxWidth = t.rect.size().x * std::fabs(mapping.scale.x);
+  TextRequest r;
+  r.pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * std::fabs(mapping.scale.y))));
+  // A box too narrow for a glyph (a world text's point) breaks no lines.
+  r.wrapWidth = t.wrap && boxWidth >= 1 ? static_cast<int>(boxWidth) : 0;
+  r.align = LineAlignOf(t.align);
+  return r;
+}
+
+void Renderer::Adopt(PictureLoader& loader) {
+  for (PictureLoader::Picture& p : loader.pictures) {
+    if (sprites_->Has(*p.sprite)) SDL_FreeSurface(p.surface);
+    else sprites_->Adopt(*p.sprite, p.surface);
+    p.surface = nullptr;
+  }
+  for (PictureLoader::Text& t : loader.texts) {
+    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.surface);
+    t.surface = nullptr;
+  }
+  loader.Clear();
+}
+
 // A canvas text's rect is canvas units and a world text's world units: the
 // layer's mapping turns either into pixels, and its scale sizes the font.
 void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
@@ -202,10 +288,8 @@ void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
   const float scale = std::fabs(mapping.scale.y);
   const Vector2 topLeft = mapping.Map({t.rect.min.x, t.rect.max.y});
   const Vector2 box{t.rect.size().x * std::fabs(mapping.scale.x), t.rect.size().y * scale};
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize * scale)));
-  // A box too narrow for a glyph (a world text's point) breaks no lines.
-  const int wrap = t.wrap && box.x >= 1 ? static_cast<int>(box.x) : 0;
-  const TextCache::Entry* e = texts_->Get(*t.text, pixelSize, wrap, LineAlignOf(t.align));
+  const TextRequest request = RequestFor(t, mapping);
+  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align);
   if (!e || !e->texture) return;
   const LineAlign column = LineAlignOf(t.align);
   const float freeX = box.x - static_cast<float>(e->width), freeY = box.y - static_cast<float>(e->height);

@@ -2,6 +2,7 @@
 // Draws the frame's draw lists with SDL's renderer: world quads through the
 // camera, then the canvas (UI) on top, letterboxed into the output. Sprites
 // and texts become textures once and are reused while they stay the same.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,10 +31,44 @@ struct RendererOptions {
   size_t textCacheCapacity = TextCache::kDefaultCapacity;
 };
 
+// Which of SDL's render drivers will draw, chosen before the window is made.
+struct RendererChoice {
+  int driver = -1;              // SDL's index of it; -1 when none was found (SDL then picks)
+  std::string name;             // "opengl", "software" ...
+  uint32_t windowFlags = 0;     // what it needs of the window (SDL_WINDOW_OPENGL for the GL ones)
+  bool software = false;
+};
+
+class PictureLoader;
+
+// How a text item is rendered on an output: its keys in the text cache.
+struct TextRequest {
+  int pixelSize = 1;
+  int wrapWidth = 0;
+  LineAlign align = LineAlign::Left;
+};
+
 class Renderer {
  public:
-  // An accelerated renderer, or the software one when that fails or is asked
-  // for; nullptr with error set when neither works or no font can be opened.
+  static TextRequest RequestFor(const DrawText& t, const PixelMapping& mapping);
+  // The driver named by SDL_RENDER_DRIVER when set, SDL's software renderer
+  // when asked for, else SDL's first accelerated one. Needs no video yet.
+  static RendererChoice Choose(const RendererOptions& options);
+  // Sets the GL context attributes that the chosen GL driver asks for, so that
+  // the window made with choice.windowFlags is the final one (SDL makes a
+  // window again for a GL renderer when they differ). Call once video started,
+  // before the window is made.
+  static void PrepareWindow(const RendererChoice& choice);
+  // The chosen renderer, or the software one when that fails (warning() says
+  // why; nothing is logged), drawing texts with fonts (opened); nullptr with
+  // error set when neither works. SDL's
+  // software renderer puts its pictures on the window itself (X11's shared
+  // memory images), not through a GL texture, so it needs no GL at all.
+  static std::unique_ptr<Renderer> Create(SDL_Window* window, const RendererOptions& options,
+                                          const RendererChoice& choice, std::unique_ptr<FontSet> fonts,
+                                          std::string& error);
+  // The same for a window made already, opening options.fonts, and logging the
+  // warning; nullptr with error set also when no font can be opened.
   static std::unique_ptr<Renderer> Create(SDL_Window* window, const RendererOptions& options, std::string& error);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -46,6 +81,8 @@ class Renderer {
   // World items first (through the list's camera), then canvas items, each in list order.
   void Draw(const DrawList& list);
   void Present();
+  // Makes textures of what loader decoded (the pictures and texts of a frame to come).
+  void Adopt(PictureLoader& loader);
   // The picture drawn since BeginFrame, as a PNG; call before Present.
   bool SaveScreenshot(const std::string& path, std::string& error);
 
@@ -56,6 +93,9 @@ class Renderer {
   SpriteTextures& sprites() { return *sprites_; }
   ScratchTextures& scratchCovers() { return *scratch_; }
   const std::string& description() const { return description_; }
+  // Why the chosen renderer could not be made (it then draws in software); empty when it was.
+  const std::string& warning() const { return warning_; }
+  void AddWarning(const std::string& w) { warning_ = warning_.empty() ? w : w + "; " + warning_; }
   bool vsync() const { return vsync_; }
 
  private:
@@ -81,6 +121,7 @@ class Renderer {
   QuadMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::string description_;
+  std::string warning_;
   bool vsync_ = false;
   bool software_ = false;
 };

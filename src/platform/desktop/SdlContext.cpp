@@ -6,8 +6,8 @@
 
 namespace engine::desktop {
 
-bool SdlContext::Start(std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+bool SdlContext::StartLibraries(std::string& error) {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     error = std::string("SDL cannot start: ") + SDL_GetError();
     return false;
   }
@@ -22,6 +22,14 @@ bool SdlContext::Start(std::string& error) {
     return false;
   }
   ttf_ = true;
+  return true;
+}
+
+bool SdlContext::StartVideo(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("SDL cannot start: ") + SDL_GetError();
+    return false;
+  }
   return true;
 }
 

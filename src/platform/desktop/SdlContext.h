@@ -8,7 +8,11 @@ namespace engine::desktop {
 class SdlContext {
  public:
   // False with error set when video, events or the libraries cannot start.
-  bool Start(std::string& error);
+  bool Start(std::string& error) { return StartLibraries(error) && StartVideo(error); }
+  // Events, SDL_image and SDL_ttf: enough to read pictures and render texts.
+  bool StartLibraries(std::string& error);
+  // Video and gamepads: call on the thread that will run the window.
+  bool StartVideo(std::string& error);
   ~SdlContext();
 
  private:

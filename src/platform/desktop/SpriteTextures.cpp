@@ -30,12 +30,19 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
   return Load(sprite);
 }
 
-SDL_Texture* SpriteTextures::Load(const Sprite& sprite) {
+bool SpriteTextures::Has(const Sprite& sprite) const {
+  const auto* slot = static_cast<const Slot*>(sprite.texture.get());
+  return slot && slot->owner == id_;
+}
+
+SDL_Texture* SpriteTextures::Load(const Sprite& sprite) { return Adopt(sprite, IMG_Load(sprite.file.c_str())); }
+
+SDL_Texture* SpriteTextures::Adopt(const Sprite& sprite, SDL_Surface* surface) {
   ++loads_;
   auto slot = std::make_shared<Slot>();
   slot->owner = id_;
   slot->ownerAlive = alive_;
-  if (SDL_Surface* surface = IMG_Load(sprite.file.c_str())) {
+  if (surface) {
     slot->texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }

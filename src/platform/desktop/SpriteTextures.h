@@ -10,6 +10,7 @@
 #include "resources/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::desktop {
@@ -23,6 +24,11 @@ class SpriteTextures {
 
   // The sprite's texture, or nullptr (logged once) when its file cannot be loaded.
   SDL_Texture* Get(const Sprite& sprite);
+  // Whether the sprite has a texture of this renderer's (or was found unloadable).
+  bool Has(const Sprite& sprite) const;
+  // Makes the sprite's texture from its decoded picture (IMG_Load of its file,
+  // maybe on another thread; nullptr when that failed), and frees the surface.
+  SDL_Texture* Adopt(const Sprite& sprite, SDL_Surface* surface);
   size_t loads() const { return loads_; }
 
  private:

@@ -35,25 +35,52 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int pixelSize, int
     return &*it->second;
   }
   ++misses_;
-  if (lru_.size() >= capacity_) EvictOldest();
-  lru_.push_front(Entry{std::string(text), pixelSize, wrapWidth, align});
-  Entry& entry = lru_.front();
+  Entry& entry = Insert(text, pixelSize, wrapWidth, align);
   Render(entry);
-  index_.emplace(Key{entry.text, pixelSize, wrapWidth, align}, lru_.begin());
   return &entry;
 }
 
-void TextCache::Render(Entry& entry) {
-  TTF_Font* font = fonts_.At(entry.pixelSize);
-  if (!font) return;
-  TTF_SetFontWrappedAlign(font, TtfAlign(entry.align));
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white,
-                                                        static_cast<Uint32>(entry.wrapWidth));
-  if (!surface) {
-    Log::Warning("text \"" + entry.text + "\" cannot be rendered: " + TTF_GetError());
+bool TextCache::Has(std::string_view text, int pixelSize, int wrapWidth, LineAlign align) const {
+  return index_.count(Key{text, pixelSize, std::max(wrapWidth, 0), align}) > 0;
+}
+
+void TextCache::Adopt(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, SDL_Surface* surface) {
+  wrapWidth = std::max(wrapWidth, 0);
+  if (text.empty() || Has(text, pixelSize, wrapWidth, align)) {
+    SDL_FreeSurface(surface);
     return;
   }
+  MakeTexture(Insert(text, pixelSize, wrapWidth, align), surface);
+}
+
+TextCache::Entry& TextCache::Insert(std::string_view text, int pixelSize, int wrapWidth, LineAlign align) {
+  if (lru_.size() >= capacity_) EvictOldest();
+  lru_.push_front(Entry{std::string(text), pixelSize, wrapWidth, align});
+  Entry& entry = lru_.front();
+  index_.emplace(Key{entry.text, pixelSize, wrapWidth, align}, lru_.begin());
+  return entry;
+}
+
+SDL_Surface* TextCache::Rasterize(FontSet& fonts, std::string_view text, int pixelSize, int wrapWidth,
+                                  LineAlign align) {
+  TTF_Font* font = fonts.At(pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, TtfAlign(align));
+  const SDL_Color white{255, 255, 255, 255};
+  const std::string zeroEnded(text);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, zeroEnded.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+  if (!surface) Log::Warning("text \"" + zeroEnded + "\" cannot be rendered: " + TTF_GetError());
+  return surface;
+}
+
+void TextCache::Render(Entry& entry) {
+  if (SDL_Surface* surface = Rasterize(fonts_, entry.text, entry.pixelSize, entry.wrapWidth, entry.align))
+    MakeTexture(entry, surface);
+}
+
+void TextCache::MakeTexture(Entry& entry, SDL_Surface* surface) {
+  if (!surface) return;
   entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   entry.width = surface->w;
   entry.height = surface->h;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::desktop {
@@ -40,6 +41,12 @@ class TextCache {
 
   // The rendered text, made on a miss; nullptr for an empty text.
   const Entry* Get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+  bool Has(std::string_view text, int pixelSize, int wrapWidth, LineAlign align) const;
+  // Takes a text rendered elsewhere (Rasterize, maybe on another thread) as
+  // the entry for these keys, unless there is one; frees the surface.
+  void Adopt(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, SDL_Surface* surface);
+  // The text rendered white with font, as Get renders it; nullptr (logged) when it cannot be.
+  static SDL_Surface* Rasterize(FontSet& fonts, std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
   void Clear();
 
   size_t size() const { return lru_.size(); }
@@ -62,6 +69,8 @@ class TextCache {
   using Lru = std::list<Entry>;
 
   void Render(Entry& entry);
+  Entry& Insert(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+  void MakeTexture(Entry& entry, SDL_Surface* surface);
   void EvictOldest();
 
   SDL_Renderer* renderer_;

@@ -7,10 +7,10 @@
 
 namespace engine::desktop {
 
-bool Window::Open(std::optional<bool> fullscreen, std::string& error) {
-  fullscreen_ = fullscreen.value_or(PlayerPrefs::GetInt(kFullscreenKey, 0) != 0);
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+bool Window::Open(std::optional<bool> fullscreen, std::string& error, uint32_t rendererFlags) {
+  fullscreen_ = fullscreen ? *fullscreen : PlayerPrefs::GetInt(kFullscreenKey, 0) != 0;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | rendererFlags;
   window_ = SDL_CreateWindow("pawstrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                              flags);
   if (!window_) {
@@ -33,6 +33,17 @@ void Window::ToggleFullscreen() {
   }
   fullscreen_ = on;
   PlayerPrefs::SetInt(kFullscreenKey, on ? 1 : 0);
+}
+
+bool Window::shown() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+double Window::RefreshRate() const {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode mode{};
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 Vector2 Window::PixelsPerPoint() const {

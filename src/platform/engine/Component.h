@@ -3,6 +3,7 @@
 // Awake when created (or first activated), OnEnable/OnDisable as it becomes
 // active and enabled or stops being so, Start before its first Update, Update
 // and LateUpdate every frame while active, OnDestroy before it goes.
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+
+class Component;
+
+// True when T (or a class between it and Component) has an Update or LateUpdate
+// of its own, or one that cannot be seen from outside (a private override).
+template <class T>
+inline constexpr bool kHasFrameHooks = !requires {
+  requires std::same_as<decltype(&T::Update), void (Component::*)()>;
+  requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 
 class Component : public Object {
  public:
@@ -71,6 +82,9 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not yet
+  // Has an Update or LateUpdate that may change something every frame; set by
+  // GameObject::AddComponent from the type (true for one it cannot see).
+  bool worksEveryFrame_ = true;
   size_t registryIndex_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };

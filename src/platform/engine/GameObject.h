@@ -95,6 +95,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  static_cast<Component*>(raw)->worksEveryFrame_ = kHasFrameHooks<T>;
   AttachComponent(std::move(c));
   return raw;
 }

@@ -1,11 +1,15 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+// Lines may come from two threads at once (the desktop app builds the game on a
+// second thread while it opens the window).
 struct LogState {
+  std::mutex mutex;
   std::vector<std::string> lines;
   LogLevel echoLevel = LogLevel::Info;
   bool echo = false;
@@ -34,6 +38,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
+  const std::lock_guard<std::mutex> lock(s.mutex);
   if (s.lines.size() >= kMaxCaptured) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCaptured / 2);
   s.lines.emplace_back(message);
   if (s.echo && level >= s.echoLevel) {
@@ -41,8 +46,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::SetEchoLevel(LogLevel level) {
+  const std::lock_guard<std::mutex> lock(State().mutex);
+  State().echoLevel = level;
+}
+
+void Log::SetEcho(bool on) {
+  const std::lock_guard<std::mutex> lock(State().mutex);
+  State().echo = on;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
   for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
@@ -59,12 +71,16 @@ const std::vector<std::string>& Log::Lines() { return State().lines; }
 bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
 
 size_t Log::Count(std::string_view fragment) {
+  const std::lock_guard<std::mutex> lock(State().mutex);
   size_t n = 0;
   for (const auto& line : State().lines)
     if (line.find(fragment) != std::string::npos) ++n;
   return n;
 }
 
-void Log::ClearCaptured() { State().lines.clear(); }
+void Log::ClearCaptured() {
+  const std::lock_guard<std::mutex> lock(State().mutex);
+  State().lines.clear();
+}
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class Log {
   static bool ParseLevel(std::string_view text, LogLevel& out);
 
   // Every line written is kept (up to a cap) so that tests and the driver can read it.
+  // Writing is safe from any thread; Lines() is read while no other thread writes.
   static const std::vector<std::string>& Lines();
   static bool Contains(std::string_view fragment);
   static size_t Count(std::string_view fragment);

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -398,6 +399,35 @@ void World::ResumeCoroutines() {
     r.running = false;
     if (r.root.done() || r.stopRequested) StopRecord(r);
   }
+}
+
+// ---- activity ----
+
+WorldActivity World::Activity() const {
+  WorldActivity a;
+  a.everyFrame = true;
+  if (!operations_.empty() || !pendingAwake_.empty() || !destroyQueue_.empty() || !destroyComponentQueue_.empty())
+    return a;
+  for (const Component* c : registry_)
+    if (c && c->live_ && !c->destroying_ && (!c->started_ || c->worksEveryFrame_)) return a;
+  for (const FrameSystem* s : systems_)
+    if (s->busy()) return a;
+  const double scale = Time::timeScale();
+  double due = std::numeric_limits<double>::infinity();
+  auto onGameTime = [&](double at) {
+    if (scale > 0) due = std::min(due, (at - Time::time()) / scale);
+  };
+  for (const auto& r : coroutines_) {
+    if (r->finished) continue;
+    if (r->wait == WaitKind::ScaledTime) onGameTime(r->wakeAt);
+    else if (r->wait == WaitKind::RealTime) due = std::min(due, r->wakeAt - Time::unscaledTime());
+    else return a;  // a frame, a condition
+  }
+  for (const PendingInvoke& p : invokes_)
+    if (!p.cancelled && p.owner) onGameTime(p.due);
+  a.everyFrame = false;
+  a.nextDueIn = std::max(0.0, due);
+  return a;
 }
 
 // ---- delayed calls ----

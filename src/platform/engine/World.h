@@ -26,6 +26,22 @@ class FrameSystem {
   virtual Phase phase() const = 0;
   // dt and unscaledDt are this frame's times.
   virtual void Tick(float dt, float unscaledDt) = 0;
+  // True while the system changes things by itself every frame (a tween playing).
+  virtual bool busy() const { return false; }
+};
+
+// What the frames to come would do without new input (World::Activity): a back
+// end that would rather wait than run frames that change nothing (the desktop
+// loop at a still screen) runs one again on input or once nextDueIn has passed.
+struct WorldActivity {
+  // Something works every frame: a live component with an Update or LateUpdate,
+  // one yet to start, a scene loading, a step waiting for a frame or a
+  // condition, a busy frame system.
+  bool everyFrame = false;
+  // Else the real seconds until the next timed step or delayed call is due;
+  // infinity when none is (a step on game time waits for ever while paused).
+  double nextDueIn = 0;
+  bool still() const { return !everyFrame; }
 };
 
 class World {
@@ -82,6 +98,8 @@ class World {
   }
 
   size_t componentCount() const { return liveComponents_; }
+  // Whether the next frame would change anything by itself, after this frame.
+  WorldActivity Activity() const;
 
  private:
   friend class Component;

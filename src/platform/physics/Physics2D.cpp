@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "physics/Collider.h"
 #include "physics/TouchFinder.h"
 
@@ -46,6 +47,8 @@ void Physics2D::Tick(float dt, float /*unscaledDt*/) {
   finder_->CollectTouching(pairs_);
   pairs_.DeliverStep();
 }
+
+bool Physics2D::busy() const { return !enabled_.empty() && Time::timeScale() > 0; }
 
 void Physics2D::Add(Collider& c) {
   c.state_.slot = enabled_.size();

@@ -42,6 +42,8 @@ class Physics2D final : public FrameSystem {
 
   Phase phase() const override { return Phase::BeforeUpdate; }
   void Tick(float dt, float unscaledDt) override;
+  // While colliders are enabled and game time runs, each step may call handlers.
+  bool busy() const override;
 
   // Pairs touching after the last step (less those ended since).
   size_t touchingCount() const { return pairs_.touchingCount(); }

@@ -37,6 +37,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       if (const std::string* v = needValue(i, a); v && !ParseCount(*v, cl.frames))
         cl.error = "--frames takes a whole number of frames, not '" + *v + "'";
+    } else if (a == "--max-fps") {
+      int fps = 0;
+      if (const std::string* v = needValue(i, a); v && !ParseCount(*v, fps))
+        cl.error = "--max-fps takes a whole number of frames a second (0: the display's rate), not '" + *v + "'";
+      else if (v) cl.maxFps = fps;
     } else if (a == "--data-dir") {
       if (const std::string* v = needValue(i, a)) {
         if (v->empty()) cl.error = "--data-dir needs a folder";
@@ -70,6 +75,7 @@ std::string CommandLine::Usage(const std::string& program) {
          "  --frames N         stop after N frames\n"
          "  --fullscreen       open the window fullscreen (F11 or Alt+Enter switch; the choice is kept)\n"
          "  --window           open it as a window\n"
+         "  --max-fps N        draw at most N frames a second (0: the display's rate, the default)\n"
          "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
          "  --script FILE      run an automation script (JSON lines), then exit; in the window unless --headless\n"
          "  --screenshot FILE  with --script in the window: save the last frame as a PNG\n"

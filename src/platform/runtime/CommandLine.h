@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   int frames = -1;  // frames to run; -1 until the game quits itself (or the window is closed)
   std::optional<bool> fullscreen;  // --fullscreen / --window; none: as the player chose last time
+  std::optional<int> maxFps;  // --max-fps: frames a second at most in the window, 0 the display's rate; none: the setting
   std::string dataDir;  // empty: the user's data folder
   std::string script;   // automation script to run (JSON lines)
   std::string screenshot;  // PNG written when a script run in the window ends

@@ -57,6 +57,7 @@ class TweenSystem : public FrameSystem {
 
   Tween Start(TweenTrack track, float duration);
   size_t playingCount() const;
+  bool busy() const override { return playingCount() > 0; }
 
  private:
   friend class Tween;
