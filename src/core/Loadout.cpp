@@ -281,3 +281,9 @@ int Loadout::WornValue(int durability, int price) {
   if (value < 0) return 0;
   return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
+
+void Loadout::Receive(std::shared_ptr<ItemDataBase> record) {
+  if (!record) return;
+  if (const auto* gun = dynamic_cast<const GunItemData*>(record.get())) ChangeBulletNum(gun->saveBulletsNum, gun->bulletType);
+  wareHourseItems.push_back(std::move(record));
+}

@@ -118,6 +118,9 @@ class Loadout {
   // Takes the record out of the backpack or warehouse and gives its sale value;
   // none (nothing changes) when it cannot be sold from there.
   std::optional<int> Sell(const std::shared_ptr<ItemDataBase>& record, ItemPlace from);
+  // A bought or granted record into the warehouse (which has no limit); a gun
+  // brings one magazine of its calibre with it.
+  void Receive(std::shared_ptr<ItemDataBase> record);
   // Takes the record out of the backpack to be dropped on the ground; null when it is not there.
   std::shared_ptr<ItemDataBase> Drop(const std::shared_ptr<ItemDataBase>& record);
 

@@ -24,6 +24,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "inventory/BackPackPanel.h"
+#include "inventory/MarketPanel.h"
+#include "inventory/SchoolShopPanel.h"
+#include "inventory/ShopPanel.h"
 #include "items/ItemDicManager.h"
 #include "menus/DarkLevelChoosePanel.h"
 #include "menus/DogLevelBtn.h"
@@ -118,6 +121,12 @@ bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
          LoadPanel<RougeRewardPanel>(RougeRewardPanel::kLayout, canvas);
 }
 
+// The market, the video shop and the classroom's shop.
+bool BuildShopUi(GameObject* canvas) {
+  return MarketPanel::Create(canvas) && LoadPanel<ShopPanel>(ShopPanel::kLayout, canvas) &&
+         LoadPanel<SchoolShopPanel>(SchoolShopPanel::kLayout, canvas);
+}
+
 // The picture story, the card game with its card pop-up, and its two endings.
 bool BuildCardGameUi(GameObject* canvas) {
   if (!LoadPanel<AnimPanel>(AnimPanel::kLayout, canvas)) return false;
@@ -159,6 +168,7 @@ std::string BuildUi(PanelManager& panels) {
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
     return "the zone chooser layout cannot be built (see the log)";
   if (!BackPackPanel::Create(canvas)) return "the backpack layout cannot be built (see the log)";
+  if (!BuildShopUi(canvas)) return "the shop layouts cannot be built (see the log)";
   if (!BuildCardGameUi(canvas)) return "the card game layouts cannot be built (see the log)";
   ui.mainHint = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!ui.mainHint) return "the message box layout cannot be built (see the log)";

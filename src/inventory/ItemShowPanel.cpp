@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "inventory/BackPackPanel.h"
+#include "inventory/MarketPanel.h"
 #include "inventory/NowUsePropItem.h"
 #include "core/MainHintPanel.h"
 #include "ui/Binder.h"
@@ -110,7 +111,10 @@ void ItemShowPanel::Listen() {
   wire(removeEqui, [this] { RemoveEquip(); });
   wire(setToWH, [this] { SetItemToWareHourse(); });
   wire(setToBP, [this] { SetItemToBackPack(); });
-  wire(buyBullet, [] { PanelManager::instance->OpenPanel(PanelType::MarketPanel, false); });
+  wire(buyBullet, [this] {
+    if (auto* market = PanelManager::instance->Panel<MarketPanel>(); market && backPackPanel)
+      market->OpenForAmmunition(backPackPanel->nowOpenType);
+  });
   wire(sell, [this] { SellItem(); });
   wire(discard, [this] { DiscardItem(); });
   wire(closeBtn, [this] { CloseShowPanel(); });

@@ -44,6 +44,7 @@ void MainMenuPanel::Bind() {
   scratchCardEnter = b.Get<Button>("Modes/scratchCardEnter");
   skinBtn = b.Get<Button>("Bottom/skinBtn");
   marketBtn = b.Get<Button>("Bottom/marketBtn");
+  shopBtn = b.Get<Button>("Bottom/shopBtn");
   wareHourseBtn = b.Get<Button>("Bottom/wareHourseBtn");
   leftChangeSkinBtn = b.Get<Button>("leftChangeSkinBtn");
   RightChangeSkinBtn = b.Get<Button>("RightChangeSkinBtn");
@@ -86,6 +87,7 @@ void MainMenuPanel::Listen() {
   });
   if (skinBtn) skinBtn->onClick.AddListener(open(PanelType::SkinPanel));
   if (marketBtn) marketBtn->onClick.AddListener(open(PanelType::MarketPanel));
+  if (shopBtn) shopBtn->onClick.AddListener(open(PanelType::ShopPanel));
   if (wareHourseBtn) wareHourseBtn->onClick.AddListener([] {
     PanelManager::instance->OpenPanel(BP_PanelType::背包和仓库, PanelType::BackpackPanel, false);
   });

@@ -24,6 +24,7 @@ class MainMenuPanel : public PanelBase {
   engine::ui::Button* scratchCardEnter = nullptr;
   engine::ui::Button* skinBtn = nullptr;
   engine::ui::Button* marketBtn = nullptr;
+  engine::ui::Button* shopBtn = nullptr;  // the video shop, beside the market
   engine::ui::Button* wareHourseBtn = nullptr;
   engine::ui::Button* leftChangeSkinBtn = nullptr;
   engine::ui::Button* RightChangeSkinBtn = nullptr;

@@ -187,9 +187,8 @@ TEST_F(SchoolLevelTest, TheShopAndTheDoorAreInReachOfTheGetButton) {
     ASSERT_EQ(player().canActionProps.size(), 1u) << reward->actionText;
     EXPECT_EQ(player().canActionProps.front().Get(), reward);
   }
-  engine::Log::ClearCaptured();
   shop.Interaction();
-  EXPECT_TRUE(engine::Log::Contains("未注册的面板: SchoolModeShopPanel")) << "the school shop is not built yet";
+  EXPECT_EQ(PanelManager::instance->nowOpenPanel, PanelType::SchoolModeShopPanel);
 }
 
 // Classroom after classroom through the loading screen: the door counts the
