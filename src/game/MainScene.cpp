@@ -35,6 +35,7 @@
 #include "core/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
+#include "menus/SkinPanel.h"
 #include "resources/Resources.h"
 #include "scratch/AnimPanel.h"
 #include "scratch/CardGameClearPanel.h"
@@ -167,6 +168,7 @@ std::string BuildUi(PanelManager& panels) {
     return "the level selection layout cannot be built (see the log)";
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
     return "the zone chooser layout cannot be built (see the log)";
+  if (!SkinPanel::Create(canvas)) return "the skin panel layouts cannot be built (see the log)";
   if (!BackPackPanel::Create(canvas)) return "the backpack layout cannot be built (see the log)";
   if (!BuildShopUi(canvas)) return "the shop layouts cannot be built (see the log)";
   if (!BuildCardGameUi(canvas)) return "the card game layouts cannot be built (see the log)";

@@ -12,6 +12,7 @@
 #include "host/HeadlessHostBridge.h"
 #include "host/HostBridge.h"
 #include "prefs/PlayerPrefs.h"
+#include "engine/World.h"
 #include "support/MainSceneTest.h"
 #include "menus/MainMenuPanel.h"
 #include "ui/Image.h"
@@ -43,6 +44,8 @@ class PanelManagerTest : public MainSceneTest {
                           PanelType::ControllerPanel, PanelType::SmallMapPanel, PanelType::LoadingPanel,
                           PanelType::CardGameOverPanel})
         panels[t] = Add(t, "Test" + std::string(PanelTypeName(t)));
+      // One type left unregistered, for the test of what opening one does.
+      engine::DestroyImmediate(pm().canvas->FindChild("SkinPanel"));
     });
   }
   void TearDown() override {
