@@ -11,7 +11,8 @@ void GunSkinItem::InitItem(SkinPanel& panel, int gunIndex, int skinIndex) {
   panel_ = &panel;
   const ItemDicManager& dic = *ItemDicManager::instance;
   const auto skins = dic.gunSkinFindDic.find(gunIndex);
-  const GunSkinItemData* listed = skinIndex == 0 || skins == dic.gunSkinFindDic.end() ? nullptr : skins->second.Find(skinIndex);
+  const GunSkinItemData* listed =
+      skinIndex == 0 || skins == dic.gunSkinFindDic.end() ? nullptr : skins->second.Find(skinIndex);
   saveData = listed ? *listed : GunSkinItemData(gunIndex);
   ShowIcon(listed ? "枪皮Icon/" + listed->skinName : dic.TryToFindItemImg(gunIndex, false), 1);
   const GunSkinDataBase& record = Record();

@@ -9,8 +9,9 @@ void HaveSkinGunItem::InitItem(SkinPanel& panel, int gunIndex) {
   panel_ = &panel;
   const ItemDicManager& dic = *ItemDicManager::instance;
   saveData = dic.GetGunByIndex(gunIndex);
-  ShowIcon(dic.CheckGunHaveSkin(gunIndex) ? dic.GetGunNowEquipSkinImgPath(gunIndex) : dic.TryToFindItemImg(gunIndex, false),
-           GunScale());
+  ShowIcon(
+      dic.CheckGunHaveSkin(gunIndex) ? dic.GetGunNowEquipSkinImgPath(gunIndex) : dic.TryToFindItemImg(gunIndex, false),
+      GunScale());
 }
 
 float HaveSkinGunItem::GunScale() const {

@@ -1,7 +1,7 @@
 #pragma once
 // One player skin in the skin panel's player view.
-#include "menus/SkinEntry.h"
 #include "core/PlayerSkin.h"
+#include "menus/SkinEntry.h"
 
 class PlayerSkinItem : public SkinEntry {
  public:

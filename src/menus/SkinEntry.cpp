@@ -1,11 +1,11 @@
 #include "menus/SkinEntry.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
-#include "engine/Transform.h"
 
 void SkinEntry::Awake() { Bind(); }
 

@@ -3,20 +3,20 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "core/ToolsManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "input/Input.h"
 #include "items/ItemDicManager.h"
 #include "menus/GunSkinItem.h"
 #include "menus/HaveSkinGunItem.h"
 #include "menus/PlayerSkinItem.h"
-#include "core/ToolsManager.h"
 #include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/LayoutLoader.h"
-#include "engine/Transform.h"
 #include "ui/Text.h"
 
 namespace {
@@ -102,11 +102,12 @@ void SkinPanel::Listen() {
     playerSkinChooseBtn->onClick.AddListener(clicked([this] { ChangeShowType(SkinPanelShowType::角色皮肤); }));
   if (gunSkinChooseBtn)
     gunSkinChooseBtn->onClick.AddListener(clicked([this] { ChangeShowType(SkinPanelShowType::武器皮肤); }));
-  if (allSkinBtn) allSkinBtn->onClick.AddListener([this] {
-    if (nowShowType == SkinPanelShowType::武器皮肤) return;
-    PlayClickSound();
-    ShowFilter(kAll);
-  });
+  if (allSkinBtn)
+    allSkinBtn->onClick.AddListener([this] {
+      if (nowShowType == SkinPanelShowType::武器皮肤) return;
+      PlayClickSound();
+      ShowFilter(kAll);
+    });
   if (haveSkinBtn) haveSkinBtn->onClick.AddListener(clicked([this] { ShowFilter(kOwned); }));
   if (unhaveSkinBtn) unhaveSkinBtn->onClick.AddListener(clicked([this] { ShowFilter(kNotOwned); }));
   if (equipBtn) equipBtn->onClick.AddListener(clicked([this] { Equip(); }));
@@ -284,7 +285,8 @@ void SkinPanel::GrantGunSkin(SkinPanel* panel, GunSkinItem* entry, int gunIndex,
 void SkinPanel::MarkFilter(size_t which) {
   for (size_t i = 0; i < rightUITopBtns.size(); ++i)
     if (rightUITopBtns[i])
-      if (engine::GameObject* toggle = rightUITopBtns[i]->gameObject().FindChild("Toggle")) toggle->SetActive(i == which);
+      if (engine::GameObject* toggle = rightUITopBtns[i]->gameObject().FindChild("Toggle"))
+        toggle->SetActive(i == which);
 }
 
 void SkinPanel::MarkTab(size_t which) {

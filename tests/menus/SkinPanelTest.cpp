@@ -6,8 +6,8 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
-#include "engine/GameObject.h"
 #include "core/ToolsManager.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "host/HeadlessHostBridge.h"
 #include "input/Input.h"
