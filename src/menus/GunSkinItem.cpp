@@ -30,7 +30,7 @@ GunSkinDataBase& GunSkinItem::Record() const {
 }
 
 void GunSkinItem::ChangeState(SkinItemState state) {
-  ShowBadges(state);
+  ShowBadges(state, isLocked);
   nowState = state;
   SkinPanel* panel = panel_.Get();
   if (state != SkinItemState::装备中 || !panel) return;
@@ -59,5 +59,5 @@ void GunSkinItem::Pressed() {
   panel->ShowSkinName(saveData.skinName);
   const HaveSkinGunItem* gun = panel->nowChooseHSGI.Get();
   panel->ShowPreview(iconPath(), gun ? gun->GunScale() : 1);
-  panel->PlayerSkinBtnSwtich(nowState);
+  panel->PlayerSkinBtnSwtich(isLocked ? SkinItemState::未解锁 : nowState);
 }

@@ -21,7 +21,7 @@ void PlayerSkinItem::InitItem(SkinPanel& panel, PlayerSkin skin) {
 }
 
 void PlayerSkinItem::ChangeState(SkinItemState state) {
-  ShowBadges(state);
+  ShowBadges(state, isLocked);
   nowState = state;
   SkinPanel* panel = panel_.Get();
   if (state != SkinItemState::装备中 || !panel) return;
@@ -49,5 +49,5 @@ void PlayerSkinItem::Pressed() {
     panel->ShowSkinName(GameManager::instance->skinNameDic[saveSkin]);
   }
   panel->ShowPreview(iconPath(), 1);
-  panel->PlayerSkinBtnSwtich(nowState);
+  panel->PlayerSkinBtnSwtich(isLocked ? SkinItemState::未解锁 : nowState);
 }

@@ -38,7 +38,7 @@ void SkinEntry::ShowIcon(const std::string& path, float scale) {
   iconImg->gameObject().transform().SetLocalScale({scale, scale, 1});
 }
 
-void SkinEntry::ShowBadges(SkinItemState state) {
+void SkinEntry::ShowBadges(SkinItemState state, bool locked) {
   if (equipObj) equipObj->SetActive(state == SkinItemState::装备中);
-  if (lockedObj) lockedObj->SetActive(state == SkinItemState::未解锁);
+  if (lockedObj) lockedObj->SetActive(locked || state == SkinItemState::未解锁);
 }

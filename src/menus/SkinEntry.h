@@ -38,7 +38,9 @@ class SkinEntry : public engine::Component {
  protected:
   // Binds once, from the entry's own layout, and connects the button.
   void Bind();
-  void ShowBadges(SkinItemState state);
+  // A skin can be worn and still locked (the main menu's arrows choose any skin):
+  // it then shows both badges.
+  void ShowBadges(SkinItemState state, bool locked);
   virtual void Pressed() = 0;
   engine::Ref<SkinPanel> panel_;
 

@@ -206,7 +206,7 @@ void SkinPanel::ShowFilter(Filter filter) {
   for (const auto& ref : allPlayerSkin) {
     PlayerSkinItem* entry = ref.Get();
     if (!entry) continue;
-    const bool locked = entry->nowState == SkinItemState::未解锁;
+    const bool locked = entry->isLocked;
     entry->gameObject().SetActive(filter == kAll || (filter == kOwned) != locked);
   }
 }

@@ -203,6 +203,26 @@ TEST_F(SkinPanelTest, AGrantedAdvertUnlocksAndWearsThePlayerSkinARefusedOneNothi
   EXPECT_EQ(PanelManager::instance->Panel<MainMenuPanel>()->playerSkin->sprite->path, "DogSkin/机甲狗");
 }
 
+// The main menu's arrows may wear a locked skin: the panel shows it worn and
+// locked, the owned filter leaves it out, and an advert still unlocks it.
+TEST_F(SkinPanelTest, AWornButLockedSkinKeepsItsLockBadgeAndCanStillBeUnlocked) {
+  gm().SetNowSkin(PlayerSkin::武士狗);
+  SkinPanel& p = Open();
+  PlayerSkinItem* worn = Dog(PlayerSkin::武士狗);
+  EXPECT_EQ(worn->nowState, SkinItemState::装备中);
+  EXPECT_TRUE(worn->equipObj->activeSelf());
+  EXPECT_TRUE(worn->lockedObj->activeSelf());
+  Tap(worn->thisBtn);
+  EXPECT_TRUE(Shown(p.getVideoBtn));
+  Tap(p.haveSkinBtn);
+  EXPECT_FALSE(worn->gameObject().activeSelf());
+  Tap(p.allSkinBtn);
+  host().QueueAdvertAnswer(true);
+  Tap(p.getVideoBtn);
+  EXPECT_FALSE(worn->lockedObj->activeSelf());
+  EXPECT_EQ(Pref("playerSkinData"), R"({"playerSkinLockData":2049,"playerSkinChooseData":11})");
+}
+
 // 107 is the first gun of the catalogue's skin list, with skins 1 and 2.
 TEST_F(SkinPanelTest, TheWeaponViewHighlightsTheFirstGunAndListsItsOwnLookThenItsSkins) {
   SkinPanel& p = Open();
