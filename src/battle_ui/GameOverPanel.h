@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Balance.h"
 #include "core/PanelBase.h"
 #include "resources/Sprite.h"
 
@@ -26,7 +27,7 @@ class GameOverPanel : public PanelBase {
   engine::ui::Button* backToMenuBtn = nullptr;
   engine::ui::Text* backtoMenuBtnText = nullptr;
   // Seconds of invincibility after a revive from the death hint.
-  float reviveMutekiTime = 3;
+  float reviveMutekiTime = Balance::kReviveMutekiTime;
   std::vector<engine::ui::Button*> allBtn;
 
   GameOverPanel();

@@ -10,6 +10,7 @@
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/RougeRun.h"
@@ -28,17 +29,6 @@
 
 namespace {
 
-// A sniper rifle in AI hands fires at this pace whatever its rate.
-constexpr float kSniperInterval = 1.2f;
-// A cultivate monster strikes once a second from close by.
-constexpr float kMonsterInterval = 1;
-constexpr float kMonsterAtkCheckDis = 1.5f;
-constexpr float kMonsterPlayerDismin = 1;
-// It keeps its ground until the target is this much nearer than playerDismin.
-constexpr float kBackAwayShare = 0.9f;
-constexpr engine::Vector3 kHandGunMuzzle{1.3f, 0.6f, 0};
-constexpr engine::Vector3 kLongGunMuzzle{1.3f, 0.24f, 0};
-
 // The extraction mode's filter of the chosen difficulty; none (logged when
 // asked to) for any other value.
 const std::vector<int>* DifficultyFilter(bool report) {
@@ -51,9 +41,8 @@ const std::vector<int>* DifficultyFilter(bool report) {
   return nullptr;
 }
 
-// durability becomes trunc(u × durability) for u uniform in [lo, hi].
-void Wear(ItemDataBase& item, float lo, float hi) {
-  item.durability = static_cast<int>(engine::Random::Range(lo, hi) * static_cast<float>(item.durability));
+void Wear(ItemDataBase& item, Balance::WearRange wear) {
+  item.durability = static_cast<int>(engine::Random::Range(wear.lo, wear.hi) * static_cast<float>(item.durability));
 }
 
 void ShowItem(engine::SpriteRenderer* sprite, const ItemDataBase* item) {
@@ -73,15 +62,15 @@ void Enemy::InitEnemy(engine::Transform& point, MapType mapType) {
   const Level* level = Level::Current();
   const MapType levelType = level ? level->thisMapType : mapType;
   insPointT = &point;
-  const float playerSpeed = level && level->m_player ? level->m_player->moveSpeed : CombatPrefabs::kPlayerMoveSpeed;
-  moveSpeed = playerSpeed * moveSpeedRatio;
+  const float playerSpeed = level && level->m_player ? level->m_player->def.moveSpeed : PlayerDef{}.moveSpeed;
+  moveSpeed = playerSpeed * def.moveSpeedRatio;
   RegisterDieHandlers(levelType);
   if (level && level->thisVersion == LevelVersion::Version2 &&
       (levelType == MapType::ChickenZone || levelType == MapType::DarkZone))
     moveSpeed = 0;
   const Level::CultivateMonster* monster = level ? level->cultivateMonster() : nullptr;
   if (mapType == MapType::RougeZone) {
-    SetHP(HPmax + 30 * RougeRun::Get().mapLevel);
+    SetHP(HPmax + Balance::kRogueEnemyHPPerWave * RougeRun::Get().mapLevel);
   } else if (mapType == MapType::CultivateZone) {
     HPmax = monster ? monster->EnemyHP : HPmax;
     SetHP(HPmax);
@@ -118,17 +107,17 @@ void Enemy::EquipWeapon(MapType mapType) {
     useWeapon = std::make_shared<GunItemData>();
     return;
   }
-  Wear(*useWeapon, 0.15f, 0.3f);
+  Wear(*useWeapon, Balance::kEnemyGunWear);
   backpackForDie.push_back(useWeapon);
-  if (mapType == MapType::CultivateZone) atkInterval = kMonsterInterval;
+  if (mapType == MapType::CultivateZone) atkInterval = def.monsterInterval;
   else if (useWeapon->shotSpeed > 0) atkInterval = 1.0f / static_cast<float>(useWeapon->shotSpeed);
-  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = kSniperInterval;
-  loadIntervalNum = std::ceil(loadIntervalRatio * static_cast<float>(useWeapon->saveBulletsNum));
-  if (mapType == MapType::RougeZone) atkInterval /= 1 + 0.05f * static_cast<float>(RougeRun::Get().mapLevel);
+  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = def.sniperInterval;
+  loadIntervalNum = std::ceil(def.loadIntervalRatio * static_cast<float>(useWeapon->saveBulletsNum));
+  if (mapType == MapType::RougeZone) atkInterval /= 1 + Balance::kRogueEnemyFireRatePerWave * static_cast<float>(RougeRun::Get().mapLevel);
   ShowItem(weaponSprite, useWeapon.get());
   const bool handGun = useWeapon->bulletType == BulletType::手枪子弹;
-  gunScaleRatio = handGun ? 0.5f : 1;
-  if (shotT) shotT->SetLocalPosition(handGun ? kHandGunMuzzle : kLongGunMuzzle);
+  gunScaleRatio = handGun ? def.handGunScale : 1;
+  if (shotT) shotT->SetLocalPosition(handGun ? def.handGunMuzzle : def.longGunMuzzle);
 }
 
 void Enemy::ShowBody(MapType levelType) {
@@ -142,8 +131,8 @@ void Enemy::ShowBody(MapType levelType) {
   for (engine::SpriteRenderer* s : {weaponSprite, headArmorSprite, bodyArmorSprite})
     if (s) s->gameObject().SetActive(!cultivate);
   if (cultivate) {
-    atkCheckDis = kMonsterAtkCheckDis;
-    playerDismin = kMonsterPlayerDismin;
+    atkCheckDis = def.monsterAtkCheckDis;
+    playerDismin = def.monsterPlayerDismin;
   }
   if (weaponSprite) weaponSprite->transform().SetLocalScale({gunScaleRatio, gunScaleRatio, gunScaleRatio});
 }
@@ -157,7 +146,7 @@ void Enemy::EquipArmor(MapType levelType) {
   defense = 0;
   for (const auto& [armor, sprite] : {std::pair{head, headArmorSprite}, std::pair{body, bodyArmorSprite}}) {
     if (!armor) continue;
-    Wear(*armor, 0.05f, 0.3f);
+    Wear(*armor, Balance::kEnemyArmorWear);
     ShowItem(sprite, armor.get());
     defense += armor->defendLevel;
     backpackForDie.push_back(armor);
@@ -199,7 +188,7 @@ engine::Transform* Enemy::Target() const {
 
 void Enemy::FindTarget() {
   const Level* level = Level::Current();
-  engine::Transform* t = level ? level->EnemyHateCheck(transform(), hateCheckDis) : nullptr;
+  engine::Transform* t = level ? level->EnemyHateCheck(transform(), def.hateCheckDis) : nullptr;
   atkTarget = t ? &t->gameObject() : nullptr;
 }
 
@@ -211,7 +200,7 @@ void Enemy::Update() {
   engine::Transform* target = Target();
   if (!target) {
     FindTarget();
-    if (Target()) enemyFindCD = enemyFindCDFull;
+    if (Target()) enemyFindCD = def.enemyFindCDFull;
     return;
   }
   const engine::Vector3 own = transform().position();
@@ -232,7 +221,7 @@ void Enemy::Update() {
   enemyFindCD -= dt;
   if (enemyFindCD < 0) {
     FindTarget();
-    enemyFindCD = enemyFindCDFull;
+    enemyFindCD = def.enemyFindCDFull;
   }
 }
 
@@ -241,13 +230,13 @@ void Enemy::Think(float dt) {
   thinkTimeMark -= dt;
   if (thinkTimeMark > 0) return;
   runAway = engine::Random::Range(0.0f, 2.0f) > 1;
-  thinkTimeMark = thinkingTime;
+  thinkTimeMark = def.thinkingTime;
 }
 
 void Enemy::Chase(engine::Vector3 d, float dt) {
   engine::Vector3 step{};
   if (disToTarget > playerDismin) step = engine::Vector3{d.x, d.y, 0} * (moveSpeed * dt);
-  else if (disToTarget < kBackAwayShare * playerDismin && runAway) step = engine::Vector3{-d.x, -d.y, 0} * (moveSpeed * dt);
+  else if (disToTarget < def.backAwayShare * playerDismin && runAway) step = engine::Vector3{-d.x, -d.y, 0} * (moveSpeed * dt);
   if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
   if (!(step == engine::Vector3{})) transform().Translate(step);
 }
@@ -281,7 +270,7 @@ void Enemy::Shot() {
   ObjectPool* pool = ObjectPool::instance;
   engine::Transform* target = Target();
   if (!pool || !shotT || !weaponRotT || !target) return;
-  const float e = atkDeviation > 0 ? engine::Random::Range(-0.5f * atkDeviation, 0.5f * atkDeviation) : 0;
+  const float e = def.atkDeviation > 0 ? engine::Random::Range(-0.5f * def.atkDeviation, 0.5f * def.atkDeviation) : 0;
   const float weaponZ = weaponRotT->eulerZ();
   const engine::Vector3 toTarget = target->position() - transform().position();
   const Level* level = Level::Current();

@@ -97,7 +97,7 @@ TEST_F(CtrlHintPanelTest, DyingOffersARevivePaidForByAnAdvert) {
   hint().confrimBtn->Click();
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(player().HP(), player().HPMax);
+  EXPECT_EQ(player().HP(), player().def.HPMax);
   EXPECT_EQ(player().nowState, CharacterState::无);
   EXPECT_EQ(gm().nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
   EXPECT_NE(engine::PlayerPrefs::GetString("BPData").find("1209"), std::string::npos);  // saved
@@ -148,7 +148,7 @@ TEST_F(CtrlHintPanelTest, TheCallMechButtonGivesTheMechForAnAdvert) {
   host.QueueAdvertAnswer(true);
   hud().callMechVideoBtn->thisBtn->Click();
   EXPECT_TRUE(player().inVideoMode);
-  EXPECT_EQ(player().HP(), player().HPMax);
+  EXPECT_EQ(player().HP(), player().def.HPMax);
   Frames(1);
   EXPECT_TRUE(hud().callMechCutDownObj->activeInHierarchy());
   EXPECT_EQ(PanelManager::instance->mainHintPanel->hintText->text, "恢复100%血量，获得机甲！");
