@@ -15,7 +15,7 @@ class SpriteRenderer;
 
 class AnimEffect : public PoolObjBase {
  public:
-  const AnimEffectDef def;
+  static constexpr AnimEffectDef def{};  // the template's values, the same for every copy
 
   engine::SpriteRenderer* thisRender = nullptr;
   std::vector<std::shared_ptr<const engine::Sprite>> frameSprite;  // loaded by the template, def.frames of them

@@ -22,7 +22,7 @@ class GunItemData;
 
 class Bullet : public PoolObjBase {
  public:
-  const BulletDef def;
+  static constexpr BulletDef def{};  // the template's values, the same for every copy
 
   CharacterType insFrom = CharacterType::Player;
   float moveSpeed = 0;

@@ -23,7 +23,7 @@ class GunItemData;
 
 class Enemy : public Character {
  public:
-  const EnemyDef def;
+  static constexpr EnemyDef def{};  // the template's values, the same for every copy
 
   engine::Transform* insPointT = nullptr;
   std::shared_ptr<GunItemData> useWeapon;

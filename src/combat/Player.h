@@ -38,7 +38,7 @@ class Player : public Character {
  public:
   using Reach = std::vector<engine::Ref<RewardBase>>;
 
-  const PlayerDef def;
+  static constexpr PlayerDef def{};  // the template's values, the same for every copy
 
   // ---- body ----
   bool muteki = false;

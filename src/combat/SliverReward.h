@@ -7,7 +7,7 @@
 
 class SliverReward : public PoolObjBase {
  public:
-  const SliverRewardDef def;
+  static constexpr SliverRewardDef def{};  // the template's values, the same for every copy
 
   engine::TextRenderer* rewardNumText = nullptr;
   float originalPosY = 0;

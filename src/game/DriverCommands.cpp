@@ -7,6 +7,7 @@
 #include "audio/HeadlessAudio.h"
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
+#include "game/DriverBalanceReads.h"
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverModeCommands.h"
@@ -145,6 +146,7 @@ void Register(engine::ScriptDriver& driver) {
   });
   driver.RegisterAction("game", RunOp);
   DriverToolCommands::Register(driver);
+  DriverBalanceReads::Register(driver);
   RegisterBattleReads(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
