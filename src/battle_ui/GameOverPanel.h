@@ -16,9 +16,6 @@ class Text;
 class GameOverPanel : public PanelBase {
  public:
   static constexpr const char* kLayout = "ui/GameOverPanel";
-  // The advert gives between these many exchange items (the maximum excluded).
-  static constexpr int kVideoItemsMin = 2;
-  static constexpr int kVideoItemsEnd = 6;
 
   engine::ui::Text* titleText = nullptr;
   engine::ui::Button* videoBtn = nullptr;

@@ -41,9 +41,7 @@ const std::vector<int>* DifficultyFilter(bool report) {
   return nullptr;
 }
 
-void Wear(ItemDataBase& item, Balance::WearRange wear) {
-  item.durability = static_cast<int>(engine::Random::Range(wear.lo, wear.hi) * static_cast<float>(item.durability));
-}
+void Wear(ItemDataBase& item, Balance::WearRange wear) { item.durability = Balance::Worn(item.durability, wear); }
 
 void ShowItem(engine::SpriteRenderer* sprite, const ItemDataBase* item) {
   if (sprite && item) sprite->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(item->itemIndex, false));

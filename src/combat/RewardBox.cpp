@@ -31,10 +31,8 @@ void RewardBox::InitBox(BoxType type, engine::Vector3 insPos) {
   std::string base;
   if (!Fill(type, base)) engine::Log::Error("类型错误");
   // Found gear is worn, rolled per item.
-  const Balance::WearRange wear = Balance::kFoundGearWear;
   for (const auto& item : saveItems)
-    if (item && WearsOut(item->itemType))
-      item->durability = static_cast<int>(engine::Random::Range(wear.lo, wear.hi) * static_cast<float>(item->durability));
+    if (item && WearsOut(item->itemType)) item->durability = Balance::Worn(item->durability, Balance::kFoundGearWear);
   LoadPictures(kPictureFolder + base);
   transform().SetPosition(insPos);
 }
@@ -66,7 +64,8 @@ bool RewardBox::Fill(BoxType type, std::string& pictureBase) {
       pictureBase = "空投箱子";
       repeat(Balance::kSupportBoxGuns, RewardGetType::枪械);
       repeat(Balance::kSupportBoxAmmo, RewardGetType::弹药);
-      for (int i = 0; i < Balance::kSupportBoxArmor; ++i) GetReward(engine::Random::Range(0, 2) == 0 ? RewardGetType::头盔 : RewardGetType::护甲);
+      for (int i = 0; i < Balance::kSupportBoxArmor; ++i)
+        GetReward(engine::Random::Range(0, 2) == 0 ? RewardGetType::头盔 : RewardGetType::护甲);
       return true;
     default: return false;
   }

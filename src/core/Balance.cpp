@@ -1,7 +1,8 @@
 #include "core/Balance.h"
 
 #include <charconv>
-#include <type_traits>
+
+#include "engine/Random.h"
 
 namespace Balance {
 namespace {
@@ -38,6 +39,10 @@ Entry Line(std::string_view name, const T& value, std::string_view why) {
 }
 
 }  // namespace
+
+int Worn(int durability, WearRange wear) {
+  return static_cast<int>(engine::Random::Range(wear.lo, wear.hi) * static_cast<float>(durability));
+}
 
 const std::vector<Entry>& Entries() {
 #define PAWSTRIKE_BALANCE_ENTRY(type, name, value, why) Line<type>(#name, name, why),

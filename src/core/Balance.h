@@ -12,7 +12,7 @@
 
 namespace Balance {
 
-// durability becomes trunc(u × durability) for u uniform in [lo, hi].
+// A share of full durability, drawn per item from [lo, hi] (Worn()).
 struct WearRange {
   float lo, hi;
 };
@@ -54,9 +54,14 @@ using CardPrices = std::array<int, kCardTypeCount>;  // in CardType order
   X(float, kEnemyRespawnDelay, 15, "a chase (Version1) extraction map replaces a fallen enemy after this long") \
   X(float, kExtractionSeconds, 5, "standing in an extraction point this long ends the match as a win") \
   X(float, kCallMechHPRatio, 0.4f, "under this share of health the call-mech button calls for attention") \
-  /* Adverts that pay. */ \
+  /* Adverts and matches that pay. */ \
   X(int, kCoinAdvertReward, 10000, "coins for a watched advert: two or three rifles' worth") \
-  X(int, kSliverCoinAdvertReward, 100, "silver coins for a watched advert in a match: several scratch cards")
+  X(int, kSliverCoinAdvertReward, 100, "silver coins for a watched advert in a match: several scratch cards") \
+  X(int, kOverAdvertItemsMin, 2, "the over panel's advert gives at least this many exchange items ...") \
+  X(int, kOverAdvertItemsEnd, 6, "... and fewer than this: a lost match still pays a little") \
+  X(int, kReviveArmorIndex, 1209, "the body armour a revive by advert puts on: the best vest, for a comeback") \
+  X(int, kClearTrackLength, 6, "won matches (an advert counts one more) for a trophy on the clear panel's track") \
+  X(int, kClearTrophyIndex, 2132, "the exchange item the full track gives")
 // clang-format on
 
 #define PAWSTRIKE_BALANCE_CONSTANT(type, name, value, why) inline constexpr type name = value;
@@ -73,6 +78,9 @@ struct Entry {
   bool whole;   // every value an int
   bool single;  // one value, not a list
 };
+
+// trunc(u × durability) for u drawn uniform in the range, in single precision.
+int Worn(int durability, WearRange wear);
 
 // Every line, in the table's order.
 const std::vector<Entry>& Entries();
