@@ -82,7 +82,7 @@ void Player::WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const 
 }
 
 void Player::Heal(int healNum) {
-  SetHP(hp + healNum * 10);
+  SetHP(hp + healNum * Balance::kHPPerHealPoint);
   if (hp > EffectiveHPMax()) SetHP(EffectiveHPMax());
 }
 

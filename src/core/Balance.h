@@ -47,6 +47,8 @@ using CardPrices = std::array<int, kCardTypeCount>;  // in CardType order
   X(int, kSupportBoxArmor, 2, "... and two pieces of armour, each a helmet or a vest by chance") \
   /* Scratch cards. */ \
   X(CardPrices, kCardPrices, (CardPrices{5, 5, 10, 10, 20, 20, 30, 30, 50, 50}), "silver coins per card, in pairs of rising prize") \
+  /* Healing. */ \
+  X(int, kHPPerHealPoint, 10, "health per point of a heal item's healNum: a first-aid kit (15) gives 150 of 1000") \
   /* Invincibility and delays, in seconds. */ \
   X(float, kRespawnMutekiTime, 2, "after a respawn in the kill race: time to move off the spawn point") \
   X(float, kReviveMutekiTime, 3, "after a revive by advert: time to get out of the fire that killed the dog") \
