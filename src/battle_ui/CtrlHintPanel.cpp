@@ -5,6 +5,7 @@
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -126,7 +127,7 @@ void CtrlHintPanel::ConfrimBtnEvent() {
 
 void CtrlHintPanel::ReviveWithArmor() {
   GameManager& gm = *GameManager::instance;
-  gm.loadout.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(kReviveArmorIndex);
+  gm.loadout.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(Balance::kReviveArmorIndex);
   Player* player = controllerPanel ? controllerPanel->currentPlayer.Get() : nullptr;
   if (player) player->Revive();
   gm.SaveData(Level::LoadedRoundsNow());

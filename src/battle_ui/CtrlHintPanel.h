@@ -16,8 +16,6 @@ class ControllerPanel;
 
 class CtrlHintPanel : public engine::Component {
  public:
-  // The armour a revive puts on.
-  static constexpr int kReviveArmorIndex = 1209;
 
   CtrlHintType thisType = CtrlHintType::CallMech;
   engine::ui::Button* closeBtn = nullptr;

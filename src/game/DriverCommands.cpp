@@ -7,6 +7,7 @@
 #include "audio/HeadlessAudio.h"
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
+#include "game/DriverBalanceReads.h"
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverCardCommands.h"
@@ -165,6 +166,7 @@ void Register(engine::ScriptDriver& driver) {
   });
   driver.RegisterAction("game", RunOp);
   DriverToolCommands::Register(driver);
+  DriverBalanceReads::Register(driver);
   RegisterBattleReads(driver);
   DriverCardCommands::Register(driver);
   DriverRougeCommands::Register(driver);
