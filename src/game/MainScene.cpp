@@ -25,6 +25,8 @@
 #include "core/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
+#include "battle_ui/BattlePauseBox.h"
+#include "game/BackKeys.h"
 #include "resources/Resources.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -91,6 +93,7 @@ struct BuiltUi {
   LevelHintPanel* levelHint = nullptr;
   LoadingPanel* loading = nullptr;
   MainHintPanel* mainHint = nullptr;
+  BattlePauseBox* pauseBox = nullptr;
   engine::ui::Image* fade = nullptr;
 };
 
@@ -109,6 +112,7 @@ bool BuildBattleUi(BuiltUi& ui, GameObject* canvas) {
 void StackOverlays(const BuiltUi& ui) {
   ui.levelHint->gameObject().SetAsLastSibling();
   ui.loading->gameObject().SetAsLastSibling();
+  ui.pauseBox->gameObject().SetAsLastSibling();
   ui.mainHint->gameObject().SetAsLastSibling();
   ui.fade->gameObject().SetAsLastSibling();
 }
@@ -126,6 +130,8 @@ std::string BuildUi(PanelManager& panels) {
   auto* hud = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
   if (!hud) return "the battle screen layout cannot be built (see the log)";
   hud->gameObject().AddComponent<HudDeviceInput>();
+  ui.pauseBox = LoadPanel<BattlePauseBox>(BattlePauseBox::kLayout, canvas);
+  if (!ui.pauseBox) return "the battle pause box layout cannot be built (see the log)";
   if (!LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas))
     return "the level selection layout cannot be built (see the log)";
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
@@ -155,6 +161,7 @@ std::string Build() {
   engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+  panels->gameObject().AddComponent<BackKeys>();
   const std::string uiFault = BuildUi(*panels);
   world.EndBuild();
   if (!ItemDicManager::instance) return "the item catalogue did not start";
