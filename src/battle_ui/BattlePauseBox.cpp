@@ -6,6 +6,7 @@
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "prefs/PlayerPrefs.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -29,6 +30,8 @@ void BattlePauseBox::Awake() {
   homeBtn = b.Get<Button>("Box/Menu/homeBtn");
   voiceBtn = b.Get<Button>("Box/Settings/voiceBtn");
   soundBtn = b.Get<Button>("Box/Settings/soundBtn");
+  focusBtn = b.Get<Button>("Box/Settings/focusBtn");
+  focusText_ = b.Get<engine::ui::Text>("Box/Settings/focusBtn/Text");
   settingBackBtn = b.Get<Button>("Box/Settings/settingBackBtn");
   voiceText_ = b.Get<engine::ui::Text>("Box/Settings/voiceBtn/Text");
   soundText_ = b.Get<engine::ui::Text>("Box/Settings/soundBtn/Text");
@@ -44,11 +47,17 @@ void BattlePauseBox::Awake() {
     GameManager::instance->ChangeVoiceSwtich(!GameManager::instance->voiceSwtich());
     RedrawSwitches();
   });
+  OnClick(focusBtn, [this] {
+    engine::PlayerPrefs::SetInt(kFocusPauseKey, PauseOnFocusLoss() ? 0 : 1);
+    RedrawSwitches();
+  });
   OnClick(soundBtn, [this] {
     GameManager::instance->ChangeSoundSwtich(!GameManager::instance->soundSwtich());
     RedrawSwitches();
   });
 }
+
+bool BattlePauseBox::PauseOnFocusLoss() { return engine::PlayerPrefs::GetInt(kFocusPauseKey, 1) != 0; }
 
 bool BattlePauseBox::shown() const { return gameObject().activeSelf(); }
 
@@ -78,6 +87,7 @@ void BattlePauseBox::RedrawSwitches() {
   const GameManager* gm = GameManager::instance;
   if (voiceText_) voiceText_->text = gm && gm->voiceSwtich() ? "音乐：开" : "音乐：关";
   if (soundText_) soundText_->text = gm && gm->soundSwtich() ? "音效：开" : "音效：关";
+  if (focusText_) focusText_->text = PauseOnFocusLoss() ? "切出窗口时暂停：开" : "切出窗口时暂停：关";
 }
 
 // As the battle screen's own home button: the rounds in the guns go back to

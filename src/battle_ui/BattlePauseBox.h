@@ -21,6 +21,7 @@ class BattlePauseBox : public engine::Component {
   engine::ui::Button* homeBtn = nullptr;
   engine::ui::Button* voiceBtn = nullptr;
   engine::ui::Button* soundBtn = nullptr;
+  engine::ui::Button* focusBtn = nullptr;
   engine::ui::Button* settingBackBtn = nullptr;
   engine::ui::Button* yesBtn = nullptr;
   engine::ui::Button* noBtn = nullptr;
@@ -35,6 +36,9 @@ class BattlePauseBox : public engine::Component {
   void Open();
   void Close();
   bool shown() const;
+  // The player's choice, on unless switched off: pause when the window loses focus.
+  static bool PauseOnFocusLoss();
+  static constexpr const char* kFocusPauseKey = "pauseOnFocusLoss";
   // One step back: from the switches or the confirmation to the box's menu,
   // from the menu back to the battle.
   void Back();
@@ -49,4 +53,5 @@ class BattlePauseBox : public engine::Component {
   engine::GameObject* confirm_ = nullptr;
   engine::ui::Text* voiceText_ = nullptr;
   engine::ui::Text* soundText_ = nullptr;
+  engine::ui::Text* focusText_ = nullptr;
 };

@@ -59,8 +59,20 @@ bool BackKeys::BackPressed() {
   return escape || back || toggle;
 }
 
+void BackKeys::PauseOnFocusLoss() {
+  if (!engine::Input::TakeKeyPress(engine::Input::kFocusLost) || !BattlePauseBox::PauseOnFocusLoss()) return;
+  if (PanelManager::instance->nowOpenPanel != PanelType::ControllerPanel) return;
+  BattlePauseBox* box = BattlePauseBox::instance;
+  // Over an offer or a message the battle already stands still.
+  const ControllerPanel* hud = Find<ControllerPanel>();
+  const bool covered = Shown(PanelManager::instance->mainHintPanel) || (hud && Shown(hud->ctrlHintPanel));
+  if (box && !box->shown() && !covered) box->Open();
+}
+
 void BackKeys::Update() {
-  if (!PanelManager::instance || !BackPressed()) return;
+  if (!PanelManager::instance) return;
+  PauseOnFocusLoss();
+  if (!BackPressed()) return;
   if (BackOnTopBox()) return;
   if (PanelManager::instance->nowOpenPanel == PanelType::ControllerPanel) {
     if (BattlePauseBox* box = BattlePauseBox::instance) box->Open();

@@ -3,7 +3,8 @@
 // message box, item details, settings, the battle's offers and pause box, the
 // goal hint), else it does what the open screen's own back button does; in
 // battle it opens the pause box. The key that opened the map (M) or the
-// backpack (Tab) closes it again.
+// backpack (Tab) closes it again. A battle pauses when the window loses
+// focus, unless the player switched that off in the pause box.
 #include "engine/Component.h"
 
 namespace engine::ui {
@@ -19,4 +20,5 @@ class BackKeys : public engine::Component {
   static bool BackOnTopBox();
   static engine::ui::Button* BackButtonOfOpenPanel();
   static bool BackPressed();
+  static void PauseOnFocusLoss();
 };
