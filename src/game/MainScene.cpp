@@ -35,6 +35,8 @@
 #include "core/MainHintPanel.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
+#include "battle_ui/BattlePauseBox.h"
+#include "game/BackKeys.h"
 #include "resources/Resources.h"
 #include "scratch/AnimPanel.h"
 #include "scratch/CardGameClearPanel.h"
@@ -108,6 +110,7 @@ struct BuiltUi {
   LevelHintPanel* levelHint = nullptr;
   LoadingPanel* loading = nullptr;
   MainHintPanel* mainHint = nullptr;
+  BattlePauseBox* pauseBox = nullptr;
   engine::ui::Image* fade = nullptr;
 };
 
@@ -143,6 +146,7 @@ bool BuildCardGameUi(GameObject* canvas) {
 void StackOverlays(const BuiltUi& ui) {
   ui.levelHint->gameObject().SetAsLastSibling();
   ui.loading->gameObject().SetAsLastSibling();
+  ui.pauseBox->gameObject().SetAsLastSibling();
   ui.mainHint->gameObject().SetAsLastSibling();
   ui.fade->gameObject().SetAsLastSibling();
 }
@@ -163,6 +167,8 @@ std::string BuildUi(PanelManager& panels) {
   auto* swords = LoadPanel<CultivateCtrlPanel>(CultivateCtrlPanel::kLayout, canvas);
   if (!swords) return "the flying-sword screen layout cannot be built (see the log)";
   swords->gameObject().AddComponent<CultivateDeviceInput>();
+  ui.pauseBox = LoadPanel<BattlePauseBox>(BattlePauseBox::kLayout, canvas);
+  if (!ui.pauseBox) return "the battle pause box layout cannot be built (see the log)";
   if (!LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas))
     return "the level selection layout cannot be built (see the log)";
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
@@ -196,6 +202,7 @@ std::string Build() {
   engine::GameObject::Create("RougeManager")->AddComponent<RougeManager>();
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+  panels->gameObject().AddComponent<BackKeys>();
   const std::string uiFault = BuildUi(*panels);
   world.EndBuild();
   if (!ItemDicManager::instance) return "the item catalogue did not start";
