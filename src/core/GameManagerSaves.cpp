@@ -66,9 +66,10 @@ void GameManager::InitEqui() {
   if (freshInstall) return NewGameInit();
   // Each part loads on its own: one that is missing or unreadable is kept aside
   // and starts fresh, and the parts that load are not thrown away with it.
-  const bool whole = LoadBackpack() & LoadWarehouse() & LoadPlayerSkin() & LoadGunSkins();
+  const bool backpack = LoadBackpack(), warehouse = LoadWarehouse();
+  const bool skin = LoadPlayerSkin(), guns = LoadGunSkins();
   saveLoaded_ = true;
-  if (!whole) SaveData();
+  if (!(backpack && warehouse && skin && guns)) SaveData();
 }
 
 bool GameManager::LoadBackpack() {
