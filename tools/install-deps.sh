@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth x11-utils imagemagick sqlite3
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // pawstrike: the game's entry point. It reads the options, opens the saved
 // progress and runs the main scene: in the desktop window, or headless.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -43,8 +44,9 @@ int RunHeadless(int frames) {
 }
 
 bool OpenScript(const std::string& path, std::ifstream& script) {
-  script.open(path);
-  if (script) return true;
+  // A folder opens as a stream on Linux and reads as empty: it would run nothing and pass.
+  if (std::error_code ec; !std::filesystem::is_directory(path, ec)) script.open(path);
+  if (script.is_open()) return true;
   std::fprintf(stderr, "pawstrike: cannot open the script %s\n", path.c_str());
   return false;
 }

@@ -34,9 +34,6 @@ using engine::ui::Text;
 
 namespace {
 
-// Share of HPMax under which the call-mech button calls for attention.
-constexpr float kCallMechHPRatio = 0.4f;
-
 bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->IsEmpty(); }
 
 MapType CurrentMapType() {
@@ -162,7 +159,7 @@ void ControllerPanel::WireAdverts() {
       });
     });
   if (addSliverCoinBtn) addSliverCoinBtn->onClick.AddListener([] {
-    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeSliverCoin(100); });
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeSliverCoin(Balance::kSliverCoinAdvertReward); });
   });
 }
 
@@ -307,7 +304,7 @@ void ControllerPanel::RedrawCallMech(const Player& p) {
     const MapType mode = CurrentMapType();
     const bool offered = mode == MapType::DarkZone || mode == MapType::ChickenZone || mode == MapType::RougeZone;
     if (offered && callMechVideoBtn) {
-      if (p.GetDefuseHPRatio() >= kCallMechHPRatio) {
+      if (p.GetDefuseHPRatio() >= Balance::kCallMechHPRatio) {
         if (callMechVideoBtn->playing) callMechVideoBtn->Init();
       } else if (!callMechVideoBtn->playing) {
         callMechVideoBtn->AnimPlay();

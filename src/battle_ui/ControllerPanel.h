@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combat/BattleScreen.h"
+#include "core/Balance.h"
 #include "core/LevelNames.h"
 #include "core/PanelBase.h"
 #include "engine/Math.h"
@@ -60,7 +61,7 @@ class ControllerPanel : public PanelBase, public BattleScreen {
   engine::ui::Button* loadBulletBtn = nullptr;
   engine::Ref<Player> currentPlayer;
   engine::ui::Text* mapLevelText = nullptr;
-  float mutekiFullTime = 15;
+  float mutekiFullTime = Balance::kMutekiAdvertTime;
   float mutekiTime = 0;
   engine::GameObject* mutekiBtnObjs = nullptr;
   engine::GameObject* mutekiShowObjs = nullptr;

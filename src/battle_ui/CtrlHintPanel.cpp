@@ -5,11 +5,14 @@
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "host/HostBridge.h"
 #include "items/ItemDicManager.h"
 #include "core/MainHintPanel.h"
 #include "resources/Resources.h"
@@ -42,6 +45,8 @@ const HintTexts* TextsOf(CtrlHintType type) {
   return nullptr;
 }
 
+bool IsDeathOffer(CtrlHintType type) { return type == CtrlHintType::Death || type == CtrlHintType::DeathForChicken; }
+
 MapType CurrentMapType() {
   const Level* level = Level::Current();
   return level ? level->thisMapType : MapType::DarkZone;
@@ -72,7 +77,35 @@ void CtrlHintPanel::Bind() {
     });
 }
 
+bool CtrlHintPanel::DeathOfferPending() const {
+  return (afterAdvert_ && IsDeathOffer(*afterAdvert_)) || (gameObject().activeSelf() && IsDeathOffer(thisType));
+}
+
 void CtrlHintPanel::OpenPanel(CtrlHintType openType) {
+  // A dead player closing a call-mech offer would walk on, dead in all but looks.
+  if (!IsDeathOffer(openType) && DeathOfferPending()) {
+    engine::Log::Info("the death offer stays: no other offer replaces it");
+    return;
+  }
+  if (!engine::HostBridge::Current().AdvertShowing()) {
+    Show(openType);
+    return;
+  }
+  const bool waiting = afterAdvert_.has_value();
+  afterAdvert_ = openType;
+  // On the panel manager's object: this box is hidden until then.
+  if (!waiting && PanelManager::instance) PanelManager::instance->StartCoroutine(ShowAfterAdvert(this));
+}
+
+engine::Co CtrlHintPanel::ShowAfterAdvert(engine::Ref<CtrlHintPanel> panel) {
+  co_await engine::WaitUntil([] { return !engine::HostBridge::Current().AdvertShowing(); });
+  if (!panel || !panel->afterAdvert_) co_return;
+  const CtrlHintType type = *panel->afterAdvert_;
+  panel->afterAdvert_.reset();
+  panel->Show(type);
+}
+
+void CtrlHintPanel::Show(CtrlHintType openType) {
   Bind();  // it may be asked to open before it was ever shown
   thisType = openType;
   if (const HintTexts* t = TextsOf(openType)) {
@@ -126,7 +159,7 @@ void CtrlHintPanel::ConfrimBtnEvent() {
 
 void CtrlHintPanel::ReviveWithArmor() {
   GameManager& gm = *GameManager::instance;
-  gm.loadout.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(kReviveArmorIndex);
+  gm.loadout.nowUseBodyArmor = ItemDicManager::instance->GetArmorByIndex(Balance::kReviveArmorIndex);
   Player* player = controllerPanel ? controllerPanel->currentPlayer.Get() : nullptr;
   if (player) player->Revive();
   gm.SaveData(Level::LoadedRoundsNow());
@@ -145,5 +178,6 @@ void CtrlHintPanel::CallMechReward() {
 }
 
 void CtrlHintPanel::TryGetCallMechReward() {
+  if (DeathOfferPending()) return;  // the revive is the only way back from death
   GameManager::instance->OpenVideo([this] { CallMechReward(); });
 }

@@ -2,10 +2,14 @@
 // The battle HUD's pausing pop-up: for an advert, a revive after death (in the
 // kill race one that also wipes the enemy side's score) or a call-mech (full
 // health and a power-armour mech). While it shows the battle stands still.
+// Offers never stack: nothing replaces the death offer, and an offer asked
+// for while an advert covers the game shows once the advert has ended.
+#include <optional>
 #include <string>
 
 #include "battle_ui/CtrlHintType.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace engine::ui {
 class Button;
@@ -16,8 +20,6 @@ class ControllerPanel;
 
 class CtrlHintPanel : public engine::Component {
  public:
-  // The armour a revive puts on.
-  static constexpr int kReviveArmorIndex = 1209;
 
   CtrlHintType thisType = CtrlHintType::CallMech;
   engine::ui::Button* closeBtn = nullptr;
@@ -32,6 +34,8 @@ class CtrlHintPanel : public engine::Component {
 
   void Awake() override;
   void OpenPanel(CtrlHintType openType);
+  // The death offer shows, or waits for an advert to end.
+  bool DeathOfferPending() const;
   void ConfrimBtnEvent();
   void CloseBtnEvent();
   void ClosePanel();
@@ -39,8 +43,11 @@ class CtrlHintPanel : public engine::Component {
 
  private:
   void Bind();
+  void Show(CtrlHintType openType);
+  static engine::Co ShowAfterAdvert(engine::Ref<CtrlHintPanel> panel);
   void ReviveWithArmor();
   void CallMechReward();
   void ReviveMuteki();
   bool bound_ = false;
+  std::optional<CtrlHintType> afterAdvert_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Balance.h"
 #include "core/PanelBase.h"
 #include "resources/Sprite.h"
 
@@ -22,7 +23,7 @@ class CulGameOverPanel : public PanelBase {
   engine::ui::Button* backToMenuBtn = nullptr;
   engine::ui::Text* backtoMenuBtnText = nullptr;
   // Seconds of invincibility, with the timer shown, after a revive.
-  float reviveMutekiTime = 3;
+  float reviveMutekiTime = Balance::kReviveMutekiTime;
   std::vector<engine::ui::Button*> allBtn;
 
   CulGameOverPanel() { thisType = PanelType::CulGameOverPanel; }

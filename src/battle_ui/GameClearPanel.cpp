@@ -109,7 +109,7 @@ void GameClearPanel::SetrewardProg(int value) {
   if (RewardProg >= rewardNeedNum) {
     RewardProg -= rewardNeedNum;
     if (PanelManager::instance && PanelManager::instance->mainHintPanel)
-      PanelManager::instance->mainHintPanel->OpenMainHintPanel(ItemList{ItemDicManager::instance->GetSellByIndex(kRewardItemIndex)},
+      PanelManager::instance->mainHintPanel->OpenMainHintPanel(ItemList{ItemDicManager::instance->GetSellByIndex(Balance::kClearTrophyIndex)},
                                                          Level::LoadedRoundsNow());
   }
   PrefKeys::rewardProg.SetInt(RewardProg);

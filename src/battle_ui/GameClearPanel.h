@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Balance.h"
 #include "core/PanelBase.h"
 #include "resources/Sprite.h"
 #include "tween/Tween.h"
@@ -18,8 +19,6 @@ class Text;
 class GameClearPanel : public PanelBase {
  public:
   static constexpr const char* kLayout = "ui/GameClearPanel";
-  // The exchange item the full track gives.
-  static constexpr int kRewardItemIndex = 2132;
   // Seconds the track takes to fill by one point (on real time).
   static constexpr float kProgFillTime = 0.3f;
 
@@ -35,7 +34,7 @@ class GameClearPanel : public PanelBase {
   engine::ui::Button* jumpToDarkModeBtn = nullptr;
   engine::ui::Image* progSlider = nullptr;
   engine::ui::Text* progNumText = nullptr;
-  int rewardNeedNum = 6;
+  int rewardNeedNum = Balance::kClearTrackLength;
   std::vector<engine::ui::Button*> allBtn;
 
   GameClearPanel() { thisType = PanelType::GameClearPanel; }

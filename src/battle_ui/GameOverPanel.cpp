@@ -4,6 +4,7 @@
 #include "battle_ui/ResultButtons.h"
 #include "core/RougeRun.h"
 #include "combat/Level.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/Random.h"
@@ -55,7 +56,7 @@ void GameOverPanel::Init() {
 void GameOverPanel::VideoReward() {
   const ItemDicManager& dic = *ItemDicManager::instance;
   ItemList items;
-  const int count = engine::Random::Range(kVideoItemsMin, kVideoItemsEnd);
+  const int count = engine::Random::Range(Balance::kOverAdvertItemsMin, Balance::kOverAdvertItemsEnd);
   for (int i = 0; i < count; ++i) items.push_back(dic.RandomGetSell());
   PanelManager::instance->mainHintPanel->OpenMainHintPanel(items, Level::LoadedRoundsNow());
   Show(videoBtn, false);

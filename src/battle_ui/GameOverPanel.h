@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Balance.h"
 #include "core/PanelBase.h"
 #include "resources/Sprite.h"
 
@@ -15,9 +16,6 @@ class Text;
 class GameOverPanel : public PanelBase {
  public:
   static constexpr const char* kLayout = "ui/GameOverPanel";
-  // The advert gives between these many exchange items (the maximum excluded).
-  static constexpr int kVideoItemsMin = 2;
-  static constexpr int kVideoItemsEnd = 6;
 
   engine::ui::Text* titleText = nullptr;
   engine::ui::Button* videoBtn = nullptr;
@@ -26,7 +24,7 @@ class GameOverPanel : public PanelBase {
   engine::ui::Button* backToMenuBtn = nullptr;
   engine::ui::Text* backtoMenuBtnText = nullptr;
   // Seconds of invincibility after a revive from the death hint.
-  float reviveMutekiTime = 3;
+  float reviveMutekiTime = Balance::kReviveMutekiTime;
   std::vector<engine::ui::Button*> allBtn;
 
   GameOverPanel();

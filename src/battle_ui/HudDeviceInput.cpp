@@ -1,5 +1,6 @@
 #include "battle_ui/HudDeviceInput.h"
 
+#include "battle_ui/BattlePauseBox.h"
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/CtrlHintPanel.h"
 #include "combat/Player.h"
@@ -77,12 +78,13 @@ void HudDeviceInput::Update() {
   PressButtons();
 }
 
-// The revive or call-mech offer and the message box cover the HUD and stop the
+// The revive or call-mech offer, the pause box and the message box cover the HUD and stop the
 // battle: a finger cannot reach the HUD behind them, and neither may the keys.
 bool HudDeviceInput::Covered() const {
   const MainHintPanel* box = PanelManager::instance ? PanelManager::instance->mainHintPanel : nullptr;
+  const BattlePauseBox* pause = BattlePauseBox::instance;
   return (panel_->ctrlHintPanel && panel_->ctrlHintPanel->gameObject().activeSelf()) ||
-         (box && box->gameObject().activeSelf());
+         (box && box->gameObject().activeSelf()) || (pause && pause->shown());
 }
 
 void HudDeviceInput::LetGo() {

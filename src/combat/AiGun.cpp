@@ -5,6 +5,7 @@
 #include "combat/Bullet.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/CombatSound.h"
+#include "combat/EnemyDef.h"
 #include "combat/ObjectPool.h"
 #include "combat/SpreadDraw.h"
 #include "engine/Transform.h"
@@ -12,20 +13,19 @@
 
 namespace AiGun {
 namespace {
-constexpr engine::Vector3 kHandGunMuzzle{1.3f, 0.6f, 0};
-constexpr engine::Vector3 kLongGunMuzzle{1.3f, 0.24f, 0};
-constexpr float kHandGunScale = 0.5f;
+// Every AI gunman holds and paces its gun as the enemy template says.
+constexpr EnemyDef kGunman{};
 }  // namespace
 
 float AtkInterval(const GunItemData& gun, float fallback) {
-  if (gun.itemType == ItemType::狙击枪) return kSniperInterval;
+  if (gun.itemType == ItemType::狙击枪) return kGunman.sniperInterval;
   return gun.shotSpeed > 0 ? 1.0f / static_cast<float>(gun.shotSpeed) : fallback;
 }
 
 float HoldGun(const GunItemData& gun, engine::Transform* shotT) {
   const bool handGun = gun.bulletType == BulletType::手枪子弹;
-  if (shotT) shotT->SetLocalPosition(handGun ? kHandGunMuzzle : kLongGunMuzzle);
-  return handGun ? kHandGunScale : 1;
+  if (shotT) shotT->SetLocalPosition(handGun ? kGunman.handGunMuzzle : kGunman.longGunMuzzle);
+  return handGun ? kGunman.handGunScale : 1;
 }
 
 void Shoot(const GunItemData& gun, CharacterType shooter, engine::Transform& shotT, float weaponZ,

@@ -13,10 +13,7 @@ class GunItemData;
 
 namespace AiGun {
 
-// A sniper rifle in AI hands fires at this pace whatever its rate.
-inline constexpr float kSniperInterval = 1.2f;
-
-// Seconds between shots: 1 / shotSpeed, or kSniperInterval for a sniper rifle.
+// Seconds between shots: 1 / shotSpeed, or the enemy template's sniper pace for a sniper rifle.
 float AtkInterval(const GunItemData& gun, float fallback);
 // A handgun sits higher and smaller in the hand: its picture scale, and the muzzle put in place.
 float HoldGun(const GunItemData& gun, engine::Transform* shotT);

@@ -1,10 +1,11 @@
 #pragma once
 // A frame-by-frame effect from the pool (the muzzle flash): each frame shows
-// for aliveTime / (frames + 1) seconds, and after the last one the effect goes
+// for def.aliveTime / (frames + 1) seconds, and after the last one the effect goes
 // back to the pool.
 #include <memory>
 #include <vector>
 
+#include "combat/AnimEffectDef.h"
 #include "combat/PoolObjBase.h"
 #include "resources/Sprite.h"
 
@@ -14,9 +15,10 @@ class SpriteRenderer;
 
 class AnimEffect : public PoolObjBase {
  public:
+  static constexpr AnimEffectDef def{};  // the template's values, the same for every copy
+
   engine::SpriteRenderer* thisRender = nullptr;
-  std::vector<std::shared_ptr<const engine::Sprite>> frameSprite;  // template
-  float aliveTime = 0.1f;                                          // template: nominal length
+  std::vector<std::shared_ptr<const engine::Sprite>> frameSprite;  // loaded by the template, def.frames of them
   float changeTime = 0;
   int stateIndex = 0;
 
@@ -25,5 +27,5 @@ class AnimEffect : public PoolObjBase {
 
  private:
   void ShowFrame();
-  float FrameTime() const { return aliveTime / static_cast<float>(frameSprite.size() + 1); }
+  float FrameTime() const { return def.aliveTime / static_cast<float>(frameSprite.size() + 1); }
 };

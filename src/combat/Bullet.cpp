@@ -12,12 +12,6 @@
 #include "render/SpriteRenderer.h"
 
 namespace {
-// Knife and claw strike from beside the muzzle, back near the weapon's pivot.
-constexpr engine::Vector3 kMeleeStart{-1.445f, -0.243f, 0};
-constexpr float kKnifeTime = 0.1f, kKnifeSpeed = 6.3f;
-constexpr int kKnifeDamage = 30;
-constexpr float kClawTime = 0.2f, kClawSpeed = 3.15f;
-
 Level* RunningLevel() { return Level::Current(); }
 }  // namespace
 
@@ -25,8 +19,8 @@ void Bullet::InitBullet(const GunItemData& gunData, CharacterType from, engine::
                         engine::Transform* shotT, bool isKnife) {
   insFrom = from;
   if (isKnife) {
-    InitMelee(shotT, kKnifeTime, kKnifeSpeed);
-    hitDamage = kKnifeDamage;
+    InitMelee(shotT, def.knifeTime, def.knifeSpeed);
+    hitDamage = def.knifeDamage;
   } else if (IsClaw()) {
     InitClaw(shotT);
   } else {
@@ -48,28 +42,28 @@ void Bullet::InitBullet(int /*atk*/, CharacterType from, engine::Vector3 angle, 
 
 void Bullet::InitFlight(const GunItemData& gunData) {
   switch (gunData.bulletType) {
-    case BulletType::狙击枪子弹: moveSpeed = snipeMoveSpeed; break;
+    case BulletType::狙击枪子弹: moveSpeed = def.snipeMoveSpeed; break;
     case BulletType::手枪子弹:
     case BulletType::霰弹枪子弹:
     case BulletType::七点六二子弹:
-    case BulletType::五点五六子弹: moveSpeed = defalutMoveSpeed; break;
+    case BulletType::五点五六子弹: moveSpeed = def.defalutMoveSpeed; break;
     default: engine::Log::Error("类型错误"); return;
   }
-  // The shot flies shotDisRatio × shotDis units whatever its speed.
-  aliveTime = moveSpeed > 0 ? shotDisRatio * static_cast<float>(gunData.shotDis) / moveSpeed : 0;
+  // The shot flies def.shotDisRatio × shotDis units whatever its speed.
+  aliveTime = moveSpeed > 0 ? def.shotDisRatio * static_cast<float>(gunData.shotDis) / moveSpeed : 0;
 }
 
 void Bullet::InitMelee(engine::Transform* shotT, float time, float speed) {
   aliveTime = time;
   if (shotT) transform().SetParent(shotT, true);
   moveSpeed = speed;
-  transform().SetLocalPosition(kMeleeStart);
+  transform().SetLocalPosition(def.meleeStart);
 }
 
 void Bullet::InitClaw(engine::Transform* shotT) {
   Level* level = RunningLevel();
   if (!level) return;
-  InitMelee(shotT, kClawTime, kClawSpeed);
+  InitMelee(shotT, def.clawTime, def.clawSpeed);
   const Level::CultivateMonster* monster = level->cultivateMonster();
   hitDamage = monster ? monster->EnemyAtk : 0;
 }

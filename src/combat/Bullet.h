@@ -5,10 +5,10 @@
 // and goes back to the pool.
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "core/CharacterType.h"
+#include "combat/BulletDef.h"
 #include "combat/PoolObjBase.h"
+#include "core/CharacterType.h"
 #include "engine/Math.h"
 #include "resources/Sprite.h"
 
@@ -22,16 +22,14 @@ class GunItemData;
 
 class Bullet : public PoolObjBase {
  public:
+  static constexpr BulletDef def{};  // the template's values, the same for every copy
+
   CharacterType insFrom = CharacterType::Player;
   float moveSpeed = 0;
-  float defalutMoveSpeed = 0;  // template
-  float snipeMoveSpeed = 0;    // template
   engine::Vector3 moveDir{1, 0, 0};
   int hitDamage = 0;
   float aliveTime = 0;
-  float shotDisRatio = 1;  // template
   engine::SpriteRenderer* thisSprite = nullptr;
-  std::vector<float> SG_RangeList;  // template: shotgun spread offsets in degrees
   // Pictures of a shot from our side and from the enemies (template), so a
   // player tells incoming fire apart at a glance.
   std::shared_ptr<const engine::Sprite> ourLook, enemyLook;

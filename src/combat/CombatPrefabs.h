@@ -1,6 +1,6 @@
 #pragma once
-// The templates of a fight, registered under their resource paths, with the
-// values a designer tunes next to each (PlayerPrefab.cpp, EnemyPrefab.cpp,
+// The templates of a fight, registered under their resource paths and built
+// from the values of their Def structs (PlayerPrefab.cpp, EnemyPrefab.cpp,
 // ShotPrefabs.cpp, RewardPrefabs.cpp, PoolPrefab.cpp, TeammatePrefab.cpp,
 // RougePrefabs.cpp), and the level controllers the level maps are given
 // (LevelPrefabs.cpp, SchoolPrefabs.cpp, CultivatePrefabs.cpp).
@@ -28,13 +28,8 @@ inline constexpr const char* kObjectPool = "Prefabs/GameCore/ObjectPool";
 inline constexpr const char* kTeammate = "Prefabs/GameCore/Teammate";
 inline constexpr const char* kVedioPrefab = "Prefabs/GameCore/VedioPrefab";
 
-// The player's walking speed in units per second, the base of the AI speeds.
-inline constexpr float kPlayerMoveSpeed = 5;
-
-// The shotgun spread of the bullet template, in degrees.
+// The shotgun spread of the bullet template, in degrees (BulletDef::SG_RangeList).
 const std::vector<float>& SG_RangeList();
-// The bullet template's range multiplier (shotDis × this = units flown).
-float ShotDisRatio();
 
 // Registers every template above and the level controllers; safe to call again.
 void RegisterAll();

@@ -10,6 +10,7 @@
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/RougeRun.h"
@@ -27,13 +28,6 @@
 
 namespace {
 
-// A cultivate monster strikes once a second from close by.
-constexpr float kMonsterInterval = 1;
-constexpr float kMonsterAtkCheckDis = 1.5f;
-constexpr float kMonsterPlayerDismin = 1;
-// It keeps its ground until the target is this much nearer than playerDismin.
-constexpr float kBackAwayShare = 0.9f;
-
 // The extraction mode's filter of the chosen difficulty; none (logged when
 // asked to) for any other value.
 const std::vector<int>* DifficultyFilter(bool report) {
@@ -46,10 +40,7 @@ const std::vector<int>* DifficultyFilter(bool report) {
   return nullptr;
 }
 
-// durability becomes trunc(u × durability) for u uniform in [lo, hi].
-void Wear(ItemDataBase& item, float lo, float hi) {
-  item.durability = static_cast<int>(engine::Random::Range(lo, hi) * static_cast<float>(item.durability));
-}
+void Wear(ItemDataBase& item, Balance::WearRange wear) { item.durability = Balance::Worn(item.durability, wear); }
 
 void ShowItem(engine::SpriteRenderer* sprite, const ItemDataBase* item) {
   if (sprite && item) sprite->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(item->itemIndex, false));
@@ -68,15 +59,15 @@ void Enemy::InitEnemy(engine::Transform& point, MapType mapType) {
   const Level* level = Level::Current();
   const MapType levelType = level ? level->thisMapType : mapType;
   insPointT = &point;
-  const float playerSpeed = level && level->m_player ? level->m_player->moveSpeed : CombatPrefabs::kPlayerMoveSpeed;
-  moveSpeed = playerSpeed * moveSpeedRatio;
+  const float playerSpeed = level && level->m_player ? level->m_player->def.moveSpeed : PlayerDef{}.moveSpeed;
+  moveSpeed = playerSpeed * def.moveSpeedRatio;
   RegisterDieHandlers(levelType);
   if (level && level->thisVersion == LevelVersion::Version2 &&
       (levelType == MapType::ChickenZone || levelType == MapType::DarkZone))
     moveSpeed = 0;
   const Level::CultivateMonster* monster = level ? level->cultivateMonster() : nullptr;
   if (mapType == MapType::RougeZone) {
-    SetHP(HPmax + 30 * RougeRun::Get().mapLevel);
+    SetHP(HPmax + Balance::kRogueEnemyHPPerWave * RougeRun::Get().mapLevel);
   } else if (mapType == MapType::CultivateZone) {
     HPmax = monster ? monster->EnemyHP : HPmax;
     SetHP(HPmax);
@@ -113,13 +104,14 @@ void Enemy::EquipWeapon(MapType mapType) {
     useWeapon = std::make_shared<GunItemData>();
     return;
   }
-  Wear(*useWeapon, 0.15f, 0.3f);
+  Wear(*useWeapon, Balance::kEnemyGunWear);
   backpackForDie.push_back(useWeapon);
-  if (mapType == MapType::CultivateZone) atkInterval = kMonsterInterval;
+  if (mapType == MapType::CultivateZone) atkInterval = def.monsterInterval;
   else atkInterval = AiGun::AtkInterval(*useWeapon, atkInterval);
-  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = AiGun::kSniperInterval;
-  loadIntervalNum = std::ceil(loadIntervalRatio * static_cast<float>(useWeapon->saveBulletsNum));
-  if (mapType == MapType::RougeZone) atkInterval /= 1 + 0.05f * static_cast<float>(RougeRun::Get().mapLevel);
+  if (useWeapon->itemType == ItemType::狙击枪) atkInterval = def.sniperInterval;
+  loadIntervalNum = std::ceil(def.loadIntervalRatio * static_cast<float>(useWeapon->saveBulletsNum));
+  if (mapType == MapType::RougeZone)
+    atkInterval /= 1 + Balance::kRogueEnemyFireRatePerWave * static_cast<float>(RougeRun::Get().mapLevel);
   ShowItem(weaponSprite, useWeapon.get());
   gunScaleRatio = AiGun::HoldGun(*useWeapon, shotT);
 }
@@ -135,8 +127,8 @@ void Enemy::ShowBody(MapType levelType) {
   for (engine::SpriteRenderer* s : {weaponSprite, headArmorSprite, bodyArmorSprite})
     if (s) s->gameObject().SetActive(!cultivate);
   if (cultivate) {
-    atkCheckDis = kMonsterAtkCheckDis;
-    playerDismin = kMonsterPlayerDismin;
+    atkCheckDis = def.monsterAtkCheckDis;
+    playerDismin = def.monsterPlayerDismin;
   }
   if (weaponSprite) weaponSprite->transform().SetLocalScale({gunScaleRatio, gunScaleRatio, gunScaleRatio});
 }
@@ -150,7 +142,7 @@ void Enemy::EquipArmor(MapType levelType) {
   defense = 0;
   for (const auto& [armor, sprite] : {std::pair{head, headArmorSprite}, std::pair{body, bodyArmorSprite}}) {
     if (!armor) continue;
-    Wear(*armor, 0.05f, 0.3f);
+    Wear(*armor, Balance::kEnemyArmorWear);
     ShowItem(sprite, armor.get());
     defense += armor->defendLevel;
     backpackForDie.push_back(armor);
@@ -192,7 +184,7 @@ engine::Transform* Enemy::Target() const {
 
 void Enemy::FindTarget() {
   const Level* level = Level::Current();
-  engine::Transform* t = level ? level->EnemyHateCheck(transform(), hateCheckDis) : nullptr;
+  engine::Transform* t = level ? level->EnemyHateCheck(transform(), def.hateCheckDis) : nullptr;
   atkTarget = t ? &t->gameObject() : nullptr;
 }
 
@@ -204,7 +196,7 @@ void Enemy::Update() {
   engine::Transform* target = Target();
   if (!target) {
     FindTarget();
-    if (Target()) enemyFindCD = enemyFindCDFull;
+    if (Target()) enemyFindCD = def.enemyFindCDFull;
     return;
   }
   const engine::Vector3 own = transform().position();
@@ -225,7 +217,7 @@ void Enemy::Update() {
   enemyFindCD -= dt;
   if (enemyFindCD < 0) {
     FindTarget();
-    enemyFindCD = enemyFindCDFull;
+    enemyFindCD = def.enemyFindCDFull;
   }
 }
 
@@ -234,13 +226,13 @@ void Enemy::Think(float dt) {
   thinkTimeMark -= dt;
   if (thinkTimeMark > 0) return;
   runAway = engine::Random::Range(0.0f, 2.0f) > 1;
-  thinkTimeMark = thinkingTime;
+  thinkTimeMark = def.thinkingTime;
 }
 
 void Enemy::Chase(engine::Vector3 d, float dt) {
   engine::Vector3 step{};
   if (disToTarget > playerDismin) step = engine::Vector3{d.x, d.y, 0} * (moveSpeed * dt);
-  else if (disToTarget < kBackAwayShare * playerDismin && runAway) step = engine::Vector3{-d.x, -d.y, 0} * (moveSpeed * dt);
+  else if (disToTarget < def.backAwayShare * playerDismin && runAway) step = engine::Vector3{-d.x, -d.y, 0} * (moveSpeed * dt);
   if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
   if (!(step == engine::Vector3{})) transform().Translate(step);
 }
@@ -274,7 +266,7 @@ void Enemy::Shot() {
   ObjectPool* pool = ObjectPool::instance;
   engine::Transform* target = Target();
   if (!pool || !shotT || !weaponRotT || !target) return;
-  const float e = atkDeviation > 0 ? engine::Random::Range(-0.5f * atkDeviation, 0.5f * atkDeviation) : 0;
+  const float e = def.atkDeviation > 0 ? engine::Random::Range(-0.5f * def.atkDeviation, 0.5f * def.atkDeviation) : 0;
   const float weaponZ = weaponRotT->eulerZ();
   const engine::Vector3 toTarget = target->position() - transform().position();
   const Level* level = Level::Current();

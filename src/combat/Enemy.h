@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "combat/Character.h"
+#include "combat/EnemyDef.h"
 #include "core/GameManager.h"
 #include "core/LevelNames.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,8 @@ class GunItemData;
 
 class Enemy : public Character {
  public:
+  static constexpr EnemyDef def{};  // the template's values, the same for every copy
+
   engine::Transform* insPointT = nullptr;
   std::shared_ptr<GunItemData> useWeapon;
   ItemList backpackForDie;
@@ -35,28 +38,22 @@ class Enemy : public Character {
   engine::AudioSource* shotSource = nullptr;  // the muzzle's sound source
   engine::Transform* dogT = nullptr;
   int hp = 0;
-  int HPmax = 1000;
+  int HPmax = def.HPmax;  // a cultivate map sets its monsters' own
   float moveSpeed = 0;
   int defense = 0;
   engine::Ref<engine::GameObject> atkTarget;
-  float hateCheckDis = 0;    // template
-  float atkCheckDis = 0;     // template
-  float playerDismin = 0;    // template
-  float moveSpeedRatio = 0;  // template
+  float atkCheckDis = def.atkCheckDis;    // shorter for a cultivate monster
+  float playerDismin = def.playerDismin;  // shorter for a cultivate monster
   float atkInterval = 1;
   float loadIntervalNum = 0;
-  float loadIntervalRatio = 0.5f;  // template
-  float atkDeviation = 0;          // template
-  float thinkingTime = 0;          // template
   float thinkTimeMark = 0;
   bool runAway = false;
   float disToTarget = 0;
   float shotJoyAngle = 0;
   float shotInterval = 0;
-  float gunScaleRatio = 0.5f;
+  float gunScaleRatio = def.handGunScale;  // 1 once it holds a long gun
   float haveShotNum = 0;
   float enemyFindCD = 0;
-  float enemyFindCDFull = 2;
 
   void InitEnemy(engine::Transform& point, MapType mapType);
   int HP() const { return hp; }

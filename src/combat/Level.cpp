@@ -8,6 +8,7 @@
 #include "combat/CombatPrefabs.h"
 #include "combat/Enemy.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/RougeRun.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
@@ -133,7 +134,7 @@ void Level::PlayerInit() {
   if (CreatesPlayer()) {
     m_player = Spawn<Player>(kPlayerPrefab, kPlayerPrefab, &transform(), "player");
     if (!m_player) return;
-    m_player->SetHP(m_player->HPMax);
+    m_player->SetHP(m_player->def.HPMax);
   }
   if (!m_player) return;
   if (m_player->wallChecker) m_player->wallChecker->ClearAllMissing();
@@ -190,7 +191,7 @@ void Level::DeleteEnmeyData(Enemy& dieEnemy) {
   switch (thisMapType) {
     case MapType::DarkZone:
       FreePoint(dieEnemy.insPointT);
-      if (thisVersion == LevelVersion::Version1) Invoke("InsEnemy", kEnemyRespawnDelay);
+      if (thisVersion == LevelVersion::Version1) Invoke("InsEnemy", Balance::kEnemyRespawnDelay);
       DropLoot(dieEnemy);
       break;
     case MapType::ChickenZone:

@@ -33,8 +33,6 @@ class Level : public engine::Component {
   static constexpr const char* kEnemyPrefab = "Prefabs/GameCore/Enemy";
   static constexpr const char* kBoxPrefab = "Prefabs/GameCore/RewardBox";
   static constexpr const char* kPlayerPrefab = "Prefabs/GameCore/Player";
-  // Seconds before a dead enemy of a Version1 extraction map is replaced.
-  static constexpr float kEnemyRespawnDelay = 15;
 
   // The running level (GameManager.nowPlayLevel), or none in the menus: the
   // one way to reach it.

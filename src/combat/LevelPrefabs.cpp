@@ -16,11 +16,13 @@
 #include "combat/Dark_Level.h"
 #include "combat/FillBar.h"
 #include "combat/LeaveTarget.h"
+#include "combat/LeaveTargetDef.h"
 #include "combat/PrefabParts.h"
 #include "combat/Rouge_Level.h"
 #include "combat/SchoolDestrory.h"
 #include "combat/School_Level.h"
 #include "combat/level_map/LevelControllerRegistry.h"
+#include "core/Balance.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "render/TextRenderer.h"
@@ -30,10 +32,7 @@ namespace {
 
 using namespace PrefabParts;
 
-// ---- designer values ----
-constexpr float kNeedOnTargetTime = 5.0f;  // seconds to stand in an extraction point
-constexpr float kProgressWidth = 3.0f;     // the extraction bar over the point, in units
-constexpr float kProgressFontSize = 0.45f; // units: its countdown line over the bar
+constexpr LeaveTargetDef kLeaveTarget{};
 
 engine::Transform* Part(engine::GameObject* root, std::string_view name) {
   engine::GameObject* g = root->Find(name);
@@ -47,9 +46,9 @@ void BindLeavePoint(engine::GameObject* point) {
   engine::GameObject* display = Child("Display", progress);
   auto* target = point->AddComponent<LeaveTarget>();
   target->targetSlider = display;
-  target->targetSliderValue = AddBar(display, "Bar", {}, kProgressWidth, "UI/进度条/撤离");
-  target->targetSliderText = Child("Text", display, {0, 0.45f, 0})->AddComponent<engine::TextRenderer>();
-  target->targetSliderText->fontSize = kProgressFontSize;
+  target->targetSliderValue = AddBar(display, "Bar", {}, kLeaveTarget.progressWidth, "UI/进度条/撤离");
+  target->targetSliderText = Child("Text", display, {0, kLeaveTarget.textHeight, 0})->AddComponent<engine::TextRenderer>();
+  target->targetSliderText->fontSize = kLeaveTarget.progressFontSize;
   display->SetActive(false);
 }
 
@@ -76,7 +75,7 @@ ExtractionLevel* MakeExtractionLevel(engine::GameObject* root, const LevelMap& m
     for (size_t i = 0; i < points->childCount(); ++i) BindLeavePoint(points->GetChild(i));
   auto* level = root->AddComponent<ExtractionLevel>();
   BindLevel(*level, root, map);
-  level->needOnTargetTime = kNeedOnTargetTime;
+  level->needOnTargetTime = Balance::kExtractionSeconds;
   return level;
 }
 

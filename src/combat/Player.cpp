@@ -11,6 +11,7 @@
 #include "combat/LeaveTarget.h"
 #include "combat/RewardBase.h"
 #include "combat/RewardProp.h"
+#include "core/Balance.h"
 #include "core/RougeRun.h"
 #include "core/GameManager.h"
 #include "combat/BattleScreen.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-// Seconds of invincibility after a respawn in the kill race.
-constexpr float kRespawnMutekiTime = 2;
 // Each frame the camera moves this share of the way to its target depth.
 constexpr float kZoomStep = 0.1f;
 // The camera settles just past its target, so the "beyond" tests stop it.
@@ -51,10 +50,10 @@ bool HasItem(const ItemDataBase* item) { return item && !item->IsEmpty(); }
 // ---- health ----
 
 int Player::EffectiveHPMax() const {
-  return CurrentMapType() == MapType::RougeZone ? HPMax + RougeRun::Get().playerHPMaxUp : HPMax;
+  return CurrentMapType() == MapType::RougeZone ? def.HPMax + RougeRun::Get().playerHPMaxUp : def.HPMax;
 }
 
-float Player::GetDefuseHPRatio() const { return HPMax > 0 ? static_cast<float>(hp) / HPMax : 0; }
+float Player::GetDefuseHPRatio() const { return def.HPMax > 0 ? static_cast<float>(hp) / def.HPMax : 0; }
 
 void Player::SetHP(int value) {
   hp = value;
@@ -83,7 +82,7 @@ void Player::WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const 
 }
 
 void Player::Heal(int healNum) {
-  SetHP(hp + healNum * 10);
+  SetHP(hp + healNum * Balance::kHPPerHealPoint);
   if (hp > EffectiveHPMax()) SetHP(EffectiveHPMax());
 }
 
@@ -107,7 +106,7 @@ void Player::PlayerDie() {
     case MapType::ChickenZone:
       if (level) level->TryToResetOriginalPoint();
       Revive();
-      if (BattleScreen* screen = BattleScreen::For(MapType::ChickenZone)) screen->MutekiOn(kRespawnMutekiTime, false);
+      if (BattleScreen* screen = BattleScreen::For(MapType::ChickenZone)) screen->MutekiOn(Balance::kRespawnMutekiTime, false);
       if (level) level->ResetEnemyHate();
       if (level && level->originalPointer) transform().SetPosition(level->originalPointer->position());
       break;
@@ -194,7 +193,7 @@ void Player::SetSnipeReady(bool on) {
 }
 
 void Player::ShowHint(const std::string& hint) {
-  hintTime = hintWaitTime;
+  hintTime = def.hintWaitTime;
   if (!hintText) return;
   hintText->text = hint;
   hintText->gameObject().SetActive(true);
@@ -224,9 +223,9 @@ void Player::EnterVideoMode() {
   if (bodySprite) bodySprite->gameObject().SetActive(false);
   if (playerSkin) playerSkin->sprite = engine::Resources::LoadSprite("DogSkin/动力机甲");
   inVideoMode = true;
-  videoModeDefuseTime = videoModeFullTime;
+  videoModeDefuseTime = def.videoModeFullTime;
   shownMechSeconds_ = -1;
-  SetHP(HPMax);
+  SetHP(def.HPMax);
 }
 
 void Player::ExitVideoMode() {
@@ -266,7 +265,7 @@ void Player::StepFootsteps(float h, float v) {
 }
 
 void Player::StepMove(float h, float v, float dt) {
-  engine::Vector3 step{h * moveSpeed * dt, v * moveSpeed * dt, 0};
+  engine::Vector3 step{h * def.moveSpeed * dt, v * def.moveSpeed * dt, 0};
   if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
   if (!(step == engine::Vector3{})) transform().Translate(step);
   if (!dogT) return;
@@ -300,16 +299,16 @@ void Player::StepCamera() {
   engine::Transform& cam = playerCamera->transform();
   engine::Vector3 p = cam.localPosition();
   if (SnipeReady) {
-    if (nowUseGunType == GunType::狙击枪 && p.z > snipeCameraZ) ZoomTowards(p.z, snipeCameraZ);
-    if (nowUseGunType == GunType::卡宾枪 && p.z > carbineCameraZ) ZoomTowards(p.z, carbineCameraZ);
-    if (nowUseGunType == GunType::射手步枪 && p.z > shoterCameraZ) ZoomTowards(p.z, shoterCameraZ);
-    if (CurrentMapType() == MapType::CultivateZone && p.z > shoterCameraZ) ZoomTowards(p.z, snipeCameraZ);
-  } else if (p.z < defaultCameraZ) {
-    ZoomTowards(p.z, defaultCameraZ);
+    if (nowUseGunType == GunType::狙击枪 && p.z > def.snipeCameraZ) ZoomTowards(p.z, def.snipeCameraZ);
+    if (nowUseGunType == GunType::卡宾枪 && p.z > def.carbineCameraZ) ZoomTowards(p.z, def.carbineCameraZ);
+    if (nowUseGunType == GunType::射手步枪 && p.z > def.shoterCameraZ) ZoomTowards(p.z, def.shoterCameraZ);
+    if (CurrentMapType() == MapType::CultivateZone && p.z > def.shoterCameraZ) ZoomTowards(p.z, def.snipeCameraZ);
+  } else if (p.z < def.defaultCameraZ) {
+    ZoomTowards(p.z, def.defaultCameraZ);
   }
   if (!(p == cam.localPosition())) cam.SetLocalPosition(p);
   // The depth decides how much of the map shows.
-  playerCamera->orthographicSize = -p.z * cameraSizePerDepth;
+  playerCamera->orthographicSize = -p.z * def.cameraSizePerDepth;
 }
 
 void Player::StepVideoMode(float dt) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/Character.h"
+#include "combat/PlayerDef.h"
 #include "combat/PoolObjType.h"
 #include "combat/ShotTrigger.h"
 #include "engine/Object.h"
@@ -37,19 +38,19 @@ class Player : public Character {
  public:
   using Reach = std::vector<engine::Ref<RewardBase>>;
 
+  static constexpr PlayerDef def{};  // the template's values, the same for every copy
+
   // ---- body ----
   bool muteki = false;
   // The battle screen's sticks; the screen of the running mode hands them over.
   engine::Ref<const engine::ui::Joystick> moveJoy;
   engine::Ref<const engine::ui::Joystick> shotJoy;  // the fire stick while it is held
   FillBar* HP_Slider = nullptr;
-  std::shared_ptr<const engine::Sprite> redHP, goldHP;  // template
+  std::shared_ptr<const engine::Sprite> redHP, goldHP;  // the bar's fill, normal and invincible
   engine::TextRenderer* hintText = nullptr;
   float hintTime = 0;
-  float hintWaitTime = 0;  // template
   engine::Transform* weaponTrans = nullptr;
   engine::Transform* dogT = nullptr;
-  float moveSpeed = 0;  // template
   engine::SpriteRenderer* gunSprite = nullptr;
   engine::SpriteRenderer* headSprite = nullptr;
   engine::SpriteRenderer* bodySprite = nullptr;
@@ -59,19 +60,13 @@ class Player : public Character {
   int reachEmptied = 0;  // counts the times canActionProps became empty, for the "get" button
   int hp = 0;
   int hpChanges = 0;  // counts SetHP calls, for the screens that react to them
-  int HPMax = 1000;
   float shotJoyAngle = 0;
   engine::SpriteRenderer* playerSkin = nullptr;
   bool walkingSEPlaying = false;
   engine::AudioSource* playerSource = nullptr;
   engine::SpriteRenderer* snipeHintLine = nullptr;
   engine::Camera* playerCamera = nullptr;
-  float defaultCameraZ = -10;
-  float snipeCameraZ = 0, carbineCameraZ = 0, shoterCameraZ = 0;  // template
-  // Half the visible height per unit of camera depth (template).
-  float cameraSizePerDepth = 0.6f;
   bool inVideoMode = false;
-  float videoModeFullTime = 180;
   float videoModeDefuseTime = 0;
   // The whole seconds of the power mech left, as its countdown shows them.
   int MechSecondsLeft() const { return shownMechSeconds_; }

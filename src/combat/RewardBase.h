@@ -11,8 +11,8 @@ enum class RewardType : int { 箱子 = 0, 道具 = 1, 商店 = 2, 学校出口 =
 
 class RewardBase : public engine::Component {
  public:
-  RewardType thisType = RewardType::箱子;  // template
-  std::string actionText;                  // template: caption of the "get" button
+  RewardType thisType = RewardType::箱子;  // set by the template
+  std::string actionText;                  // caption of the "get" button, from the template's Def
 
   virtual void Interaction();
 };

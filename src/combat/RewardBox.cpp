@@ -2,6 +2,7 @@
 
 #include "combat/Enemy.h"
 #include "combat/Level.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/Log.h"
@@ -29,10 +30,9 @@ void RewardBox::InitBox(BoxType type, engine::Vector3 insPos) {
   }
   std::string base;
   if (!Fill(type, base)) engine::Log::Error("类型错误");
-  // Found gear is worn: 40 to 70 % of what it was drawn with, rolled per item.
+  // Found gear is worn, rolled per item.
   for (const auto& item : saveItems)
-    if (item && WearsOut(item->itemType))
-      item->durability = static_cast<int>(engine::Random::Range(0.4f, 0.7f) * static_cast<float>(item->durability));
+    if (item && WearsOut(item->itemType)) item->durability = Balance::Worn(item->durability, Balance::kFoundGearWear);
   LoadPictures(kPictureFolder + base);
   transform().SetPosition(insPos);
 }
@@ -44,28 +44,28 @@ bool RewardBox::Fill(BoxType type, std::string& pictureBase) {
   switch (type) {
     case BoxType::KeyBox:
       pictureBase = "保险箱子";
-      repeat(4, RewardGetType::换金道具);
-      RandomPick();
+      repeat(Balance::kKeyBoxSells, RewardGetType::换金道具);
+      for (int i = 0; i < Balance::kKeyBoxPicks; ++i) RandomPick();
       return true;
     case BoxType::HealBox:
       pictureBase = "医疗箱子";
-      repeat(6, RewardGetType::恢复品);
+      repeat(Balance::kHealBoxHeals, RewardGetType::恢复品);
       return true;
     case BoxType::KeyBox2:
       pictureBase = "保险箱子2";
-      repeat(3, RewardGetType::换金道具);
-      RandomPick();
-      RandomPick();
+      repeat(Balance::kKeyBox2Sells, RewardGetType::换金道具);
+      for (int i = 0; i < Balance::kKeyBox2Picks; ++i) RandomPick();
       return true;
     case BoxType::BulletBox:
       pictureBase = "弹药箱子";
-      repeat(6, RewardGetType::弹药);
+      repeat(Balance::kBulletBoxAmmo, RewardGetType::弹药);
       return true;
     case BoxType::SupportBox:
       pictureBase = "空投箱子";
-      repeat(2, RewardGetType::枪械);
-      repeat(2, RewardGetType::弹药);
-      for (int i = 0; i < 2; ++i) GetReward(engine::Random::Range(0, 2) == 0 ? RewardGetType::头盔 : RewardGetType::护甲);
+      repeat(Balance::kSupportBoxGuns, RewardGetType::枪械);
+      repeat(Balance::kSupportBoxAmmo, RewardGetType::弹药);
+      for (int i = 0; i < Balance::kSupportBoxArmor; ++i)
+        GetReward(engine::Random::Range(0, 2) == 0 ? RewardGetType::头盔 : RewardGetType::护甲);
       return true;
     default: return false;
   }

@@ -4,7 +4,9 @@
 #include "combat/CombatPrefabs.h"
 #include "combat/PrefabParts.h"
 #include "combat/RewardBox.h"
+#include "combat/RewardBoxDef.h"
 #include "combat/RewardProp.h"
+#include "combat/RewardPropDef.h"
 #include "engine/GameObject.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/CircleCollider2D.h"
@@ -15,12 +17,6 @@ namespace CombatPrefabs {
 namespace {
 
 using namespace PrefabParts;
-
-// ---- designer values ----
-constexpr const char* kBoxAction = "搜索";   // the "get" button's caption at a container
-constexpr const char* kPropAction = "拾取";  // ... at an item on the ground
-constexpr float kBoxReach = 1.6f;            // the player can search a container from this close (box side)
-constexpr float kPropReach = 0.6f;           // ... and pick an item up from this close (radius)
 
 // A reward of kind T on the pickup layer, with its caption, a trigger that
 // gives its reach, and its picture.
@@ -36,20 +32,22 @@ T* BuildReward(engine::GameObject* parent, const char* name, RewardType type, co
 }
 
 engine::GameObject* BuildRewardBox(engine::GameObject* parent) {
-  auto* box = BuildReward<RewardBox>(parent, "RewardBox", RewardType::箱子, kBoxAction);
+  constexpr RewardBoxDef def{};
+  auto* box = BuildReward<RewardBox>(parent, "RewardBox", RewardType::箱子, def.actionText);
   auto* reach = box->gameObject().AddComponent<engine::BoxCollider2D>();
   reach->isTrigger = true;
-  reach->size = {kBoxReach, kBoxReach};
-  box->thisRender = AddSprite(&box->gameObject(), "", {1, 1}, kBoxOrder);
+  reach->size = {def.reach, def.reach};
+  box->thisRender = AddSprite(&box->gameObject(), "", def.size, kBoxOrder);
   return &box->gameObject();
 }
 
 engine::GameObject* BuildRewardProp(engine::GameObject* parent) {
-  auto* prop = BuildReward<RewardProp>(parent, "RewardProp", RewardType::道具, kPropAction);
+  constexpr RewardPropDef def{};
+  auto* prop = BuildReward<RewardProp>(parent, "RewardProp", RewardType::道具, def.actionText);
   auto* reach = prop->gameObject().AddComponent<engine::CircleCollider2D>();
   reach->isTrigger = true;
-  reach->radius = kPropReach;
-  prop->gunImg = AddSprite(&prop->gameObject(), "", {0.8f, 0.4f}, kBoxOrder + 1);
+  reach->radius = def.reach;
+  prop->gunImg = AddSprite(&prop->gameObject(), "", def.size, kBoxOrder + 1);
   return &prop->gameObject();
 }
 

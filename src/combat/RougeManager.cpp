@@ -70,7 +70,7 @@ void RougeManager::HealPlayer(int hpUp, float maxShare) {
   Level* level = Level::Current();
   Player* player = level ? level->m_player.Get() : nullptr;
   if (!player) return;
-  player->SetHP(player->HP() + hpUp + Whole(maxShare * static_cast<float>(player->HPMax + playerHPMaxUp)));
+  player->SetHP(player->HP() + hpUp + Whole(maxShare * static_cast<float>(player->def.HPMax + playerHPMaxUp)));
 }
 
 void RougeManager::HealTeammates(int hpUp, float maxShare) {

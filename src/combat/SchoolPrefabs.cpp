@@ -4,6 +4,7 @@
 // "get" button.
 #include <string>
 
+#include "combat/ClassroomDef.h"
 #include "combat/CombatLayers.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/FillBar.h"
@@ -20,23 +21,14 @@ namespace {
 
 using namespace PrefabParts;
 
-// ---- designer values ----
-constexpr const char* kShopAction = "商店";        // the "get" button's caption at the shop counter
-constexpr const char* kExitAction = "下一间教室";  // ... at the exit door
-constexpr const char* kShopPicture = "学校/商店";
-constexpr const char* kExitPicture = "学校/出口";
-constexpr const char* kFloorPicture = "学校/教室地板";
-constexpr const char* kWallPicture = "学校/墙壁";
-constexpr int kFloorOrder = 0;  // under everything else in the room
-constexpr int kWallOrder = 1;
-constexpr float kBarGap = 0.3f;  // the HP bar hangs this far over the object's top edge
+constexpr ClassroomDef kDef{};
 
 void BindSchoolObject(engine::GameObject* g, const MapSchoolObject& o) {
   AddSprite(g, "学校/" + o.kind, o.rect.size, kBoxOrder);
   auto* object = g->AddComponent<SchoolDestrory>();
   object->maxHp = o.maxHp;
   object->rewardNum = o.rewardNum;
-  engine::GameObject* bar = Child("HPBar", g, {0, o.rect.size.y / 2 + kBarGap, 0});
+  engine::GameObject* bar = Child("HPBar", g, {0, o.rect.size.y / 2 + kDef.barGap, 0});
   object->HP_Slider = AddBar(bar, "HP_Slider", {}, o.rect.size.x, "UI/血条/红色");
 }
 
@@ -62,14 +54,14 @@ bool BindGroup(engine::GameObject* root, std::string_view group, const std::vect
 }  // namespace
 
 bool BindClassroom(engine::GameObject* root, const LevelMap& map) {
-  AddSprite(Child("Floor", root, {map.size.x / 2, map.size.y / 2, 0}), kFloorPicture, map.size, kFloorOrder);
+  AddSprite(Child("Floor", root, {map.size.x / 2, map.size.y / 2, 0}), kDef.floorPicture, map.size, kDef.floorOrder);
   return BindGroup(root, level_scene::kWalls, map.walls,
-                   [](engine::GameObject* g, const MapWall& w) { AddSprite(g, kWallPicture, w.rect.size, kWallOrder); }) &&
+                   [](engine::GameObject* g, const MapWall& w) { AddSprite(g, kDef.wallPicture, w.rect.size, kDef.wallOrder); }) &&
          BindGroup(root, level_scene::kSchoolObjects, map.schoolObjects, BindSchoolObject) &&
          BindGroup(root, level_scene::kSchoolShops, map.schoolShops,
-                   [](engine::GameObject* g, const MapArea& a) { BindArea<SchoolShop>(g, a, kShopPicture, kShopAction); }) &&
+                   [](engine::GameObject* g, const MapArea& a) { BindArea<SchoolShop>(g, a, kDef.shopPicture, kDef.shopAction); }) &&
          BindGroup(root, level_scene::kSchoolExits, map.schoolExits, [](engine::GameObject* g, const MapArea& a) {
-           BindArea<SchoolLevelExit>(g, a, kExitPicture, kExitAction);
+           BindArea<SchoolLevelExit>(g, a, kDef.exitPicture, kDef.exitAction);
          });
 }
 

@@ -13,8 +13,8 @@ void SliverReward::Awake() {
 
 void SliverReward::InitObj() {
   originalPosY = transform().position().y;
-  engine::tween::DOMoveY(transform(), originalPosY + kRise, kShowTime).SetLink(*this);
-  Invoke("ReturnToPool", kShowTime);
+  engine::tween::DOMoveY(transform(), originalPosY + def.rise, def.showTime).SetLink(*this);
+  Invoke("ReturnToPool", def.showTime);
 }
 
 void SliverReward::InitNum(int num) {

@@ -104,10 +104,7 @@ void Teammate::StartReset() {
   moveSpeed = PlayerMoveSpeed() * moveSpeedRatio;
 }
 
-float Teammate::PlayerMoveSpeed() const {
-  const Level* level = Level::Current();
-  return level && level->m_player ? level->m_player->moveSpeed : CombatPrefabs::kPlayerMoveSpeed;
-}
+float Teammate::PlayerMoveSpeed() const { return Player::def.moveSpeed; }
 
 // ---- health ----
 

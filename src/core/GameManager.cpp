@@ -4,6 +4,7 @@
 
 #include "core/RougeRun.h"
 #include "core/AudioManager.h"
+#include "core/Balance.h"
 #include "core/LevelLoader.h"
 #include "core/PanelManager.h"
 #include "core/PrefKeys.h"
@@ -30,8 +31,6 @@ constexpr std::pair<PlayerSkin, const char*> kSkinNames[] = {
     {PlayerSkin::小女孩狗, "兔兔小魔女"}, {PlayerSkin::僵尸狗, "沙丘领主"},
     {PlayerSkin::初号机狗, "觉醒初机号"}, {PlayerSkin::武士狗, "浪人"},
 };
-
-constexpr int kCardPrices[kCardTypeCount] = {5, 5, 10, 10, 20, 20, 30, 30, 50, 50};
 
 // A timed step that waits and then runs one action.
 engine::Co AfterDelay(float seconds, std::function<void()> action) {
@@ -214,7 +213,7 @@ void GameManager::ChangeState(int index) { engine::HostBridge::Current().SendSta
 
 void GameManager::SetCardPriceDic() {
   cardPriceDic.clear();
-  for (int c = 0; c < kCardTypeCount; ++c) cardPriceDic[static_cast<CardType>(c)] = kCardPrices[c];
+  for (int c = 0; c < kCardTypeCount; ++c) cardPriceDic[static_cast<CardType>(c)] = Balance::kCardPrices[c];
 }
 
 void GameManager::InitSkinNameDic() {
@@ -232,14 +231,17 @@ void GameManager::InitSkinNameDic() {
 
 int GameManager::DamageCompute(int damage, int defense, CharacterType from) {
   // Single precision throughout, truncated toward zero, as the balance was tuned.
+  using namespace Balance;
   float result = 0;
   switch (from) {
     case CharacterType::Player:
     case CharacterType::Teammate:
-      result = static_cast<float>(damage + 3) * 4.0f / static_cast<float>(defense + 15) * 60.0f;
+      result = static_cast<float>(damage + kOurDamageBonus) * kDamageScale / static_cast<float>(defense + kDefenseBase) *
+               kOurDamageFactor;
       break;
     case CharacterType::Enemy:
-      result = static_cast<float>(damage + 2) * 4.0f / static_cast<float>(defense + 15) * 95.0f;
+      result = static_cast<float>(damage + kEnemyDamageBonus) * kDamageScale /
+               static_cast<float>(defense + kDefenseBase) * kEnemyDamageFactor;
       break;
     default: return 0;
   }
@@ -249,7 +251,7 @@ int GameManager::DamageCompute(int damage, int defense, CharacterType from) {
     switch (from) {
       case CharacterType::Player: hit += run.playerFinalDamageUp; break;
       case CharacterType::Teammate: hit += run.teammateFinalDamageUp; break;
-      case CharacterType::Enemy: hit += run.mapLevel * 10; break;
+      case CharacterType::Enemy: hit += run.mapLevel * kRogueEnemyDamagePerWave; break;
     }
   }
   return hit;

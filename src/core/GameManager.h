@@ -23,6 +23,8 @@
 #include "core/PlayerSkin.h"
 #include "core/CardType.h"
 
+struct PrefKey;
+
 namespace engine {
 class GameObject;
 }
@@ -99,10 +101,11 @@ class GameManager : public engine::Component {
                 std::shared_ptr<GunItemData>& handGun, std::shared_ptr<ArmorItemData>& bodyArmor,
                 std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList);
   // Between matches.
-  void SaveData() { SaveData(std::nullopt); }
+  // Nothing is written (false, logged) before the saved progress is loaded at the first frame.
+  bool SaveData() { return SaveData(std::nullopt); }
   // During a match the caller gives the rounds loaded in the player's guns:
   // they belong to the stock in the save.
-  void SaveData(const std::optional<LoadedRounds>& inMatch);
+  bool SaveData(const std::optional<LoadedRounds>& inMatch);
   void SaveItemJson();
   void SavePlayerBackPackData(const ItemList& list);
   void SavePlayerWareHourseData(const ItemList& list);
@@ -111,11 +114,17 @@ class GameManager : public engine::Component {
   void SaveGunSkinData();
 
  private:
-  bool LoadStructuredSave();
-  void KeepUnreadableSave(const std::string& why);
+  // Each loads one saved part, or starts it fresh and returns false.
+  bool LoadBackpack();
+  bool LoadWarehouse();
+  bool LoadPlayerSkin();
+  bool LoadGunSkins();
+  void KeepUnreadablePart(const PrefKey& key, const std::string& why);
+  bool SaveReady() const;
   void WriteStock(const std::optional<LoadedRounds>& inMatch);
   void ConnectSkinChoice();
 
+  bool saveLoaded_ = false;  // InitEqui has run: the loadout is the player's
   bool VoiceSwtich = true;
   bool SoundSwtich = true;
   int HistoryMaxSocre = 100;

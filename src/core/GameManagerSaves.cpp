@@ -1,5 +1,7 @@
 // GameManager: loading and saving progress through the preference store.
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "core/GameManager.h"
@@ -20,20 +22,27 @@ constexpr int kStartingRounds = 100;  // of 7.62: three magazines and some
 constexpr NowEquipType kSavedSlotOrder[kEquipSlots] = {NowEquipType::主武器, NowEquipType::副武器, NowEquipType::手枪,
                                                        NowEquipType::防弹衣, NowEquipType::头盔};
 
-// A saved list of base records; false when the text or an element cannot be read.
-bool ParseItemList(const std::string& text, std::vector<ItemDataBase>& out, std::string& why) {
-  const Json j = Json::parse(text, nullptr, false);
-  if (!j.is_array()) {
-    why = "not a JSON list";
-    return false;
-  }
+// Why a structured value cannot be read as text at all, or null.
+const char* StoredFault(const PrefKey& key) {
+  if (!key.Has()) return "it is missing";
+  if (PlayerPrefs::HoldsInt(key.name)) return "it is stored as a number";
+  return nullptr;
+}
+
+nlohmann::json ParseSaved(const PrefKey& key) { return nlohmann::json::parse(key.GetText(), nullptr, false); }
+
+// A saved list of base records; what is wrong with it, or "" when it reads.
+// A value stored as a number reads as no text and so as missing.
+std::string ReadItemList(const PrefKey& key, std::vector<ItemDataBase>& out) {
+  if (const char* fault = StoredFault(key)) return fault;
+  const Json j = Json::parse(key.GetText(), nullptr, false);
+  if (!j.is_array()) return "it is not a JSON list";
   try {
     for (const Json& e : j) out.push_back(ItemDataBase::FromJson(e));
   } catch (const std::exception& e) {
-    why = e.what();
-    return false;
+    return e.what();
   }
-  return true;
+  return {};
 }
 
 std::string ListToJson(const ItemList& list) {
@@ -52,37 +61,28 @@ bool GameManager::CheckCreateData() const {
 }
 
 void GameManager::InitEqui() {
-  if (!CheckCreateData() || !LoadStructuredSave()) NewGameInit();
+  const bool freshInstall = std::none_of(std::begin(PrefKeys::kStructured), std::end(PrefKeys::kStructured),
+                                         [](const PrefKey* key) { return key->Has(); });
+  if (freshInstall) return NewGameInit();
+  // Each part loads on its own: one that is missing or unreadable is kept aside
+  // and starts fresh, and the parts that load are not thrown away with it.
+  const bool backpack = LoadBackpack(), warehouse = LoadWarehouse();
+  const bool skin = LoadPlayerSkin(), guns = LoadGunSkins();
+  saveLoaded_ = true;
+  if (!(backpack && warehouse && skin && guns)) SaveData();
 }
 
-bool GameManager::LoadStructuredSave() {
-  std::vector<ItemDataBase> bp, wh;
-  std::string why;
-  if (!ParseItemList(PrefKeys::BPData.GetText(), bp, why)) {
-    KeepUnreadableSave("BPData: " + why);
+bool GameManager::LoadBackpack() {
+  std::vector<ItemDataBase> bp;
+  std::string why = ReadItemList(PrefKeys::BPData, bp);
+  if (why.empty() && bp.size() < kEquipSlots) why = "it holds fewer than five equipment slots";
+  if (!why.empty()) {
+    KeepUnreadablePart(PrefKeys::BPData, why);
+    for (NowEquipType slot : kSavedSlotOrder) loadout.EmptySlot(slot);
+    loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(kStartingGun);
+    loadout.backpackItems.clear();
     return false;
   }
-  if (bp.size() < kEquipSlots) {
-    KeepUnreadableSave("BPData holds fewer than five equipment slots");
-    return false;
-  }
-  if (!ParseItemList(PrefKeys::WHData.GetText(), wh, why)) {
-    KeepUnreadableSave("WHData: " + why);
-    return false;
-  }
-  PlayerSkinData skin;
-  if (!PlayerSkinData::FromJson(nlohmann::json::parse(PrefKeys::playerSkinData.GetText(), nullptr, false), skin)) {
-    KeepUnreadableSave("playerSkinData is not a skin record");
-    return false;
-  }
-  std::vector<GunSkinDataBase> gunSkins;
-  if (!GunSkinData::FromJson(nlohmann::json::parse(PrefKeys::gunSkinData.GetText(), nullptr, false), gunSkins)) {
-    KeepUnreadableSave("gunSkinData is not a list of gun skin records");
-    return false;
-  }
-
-  loadout.wareHourseItems.clear();
-  for (const auto& saved : wh) loadout.wareHourseItems.push_back(ItemDicManager::instance->ReviveDataFromBase(saved, false));
   loadout.backpackItems.clear();
   for (size_t i = 0; i < kEquipSlots; ++i) {
     const NowEquipType slot = kSavedSlotOrder[i];
@@ -92,29 +92,66 @@ bool GameManager::LoadStructuredSave() {
   }
   for (size_t i = kEquipSlots; i < bp.size(); ++i)
     loadout.backpackItems.push_back(ItemDicManager::instance->ReviveDataFromBase(bp[i], false));
-  playerData->playerskinData = skin;
-  playerData->gunSkinData = GunSkinData(std::move(gunSkins));
   return true;
 }
 
-void GameManager::KeepUnreadableSave(const std::string& why) {
-  // Nothing the player owned is dropped silently: every structured value is
-  // copied under a backup key before the new game overwrites it.
-  PlayerPrefs::Transaction tx;
-  std::string kept;
-  for (const PrefKey* key : PrefKeys::kStructured) {
-    if (!key->Has()) continue;
-    std::string backup;
-    for (int n = 1; backup.empty() || PlayerPrefs::HasKey(backup); ++n)
-      backup = std::string(key->name) + ".unreadable." + std::to_string(n);
-    PlayerPrefs::SetString(backup, key->GetText());
-    kept += (kept.empty() ? "" : ", ") + backup;
+bool GameManager::LoadWarehouse() {
+  std::vector<ItemDataBase> wh;
+  const std::string why = ReadItemList(PrefKeys::WHData, wh);
+  loadout.wareHourseItems.clear();
+  if (!why.empty()) {
+    KeepUnreadablePart(PrefKeys::WHData, why);
+    return false;
   }
-  tx.Commit();
-  engine::Log::Error("the save cannot be read (" + why + "); it is kept as " + kept + " and a new game starts");
+  for (const auto& saved : wh) loadout.wareHourseItems.push_back(ItemDicManager::instance->ReviveDataFromBase(saved, false));
+  return true;
+}
+
+bool GameManager::LoadPlayerSkin() {
+  PlayerSkinData skin;
+  const char* why = StoredFault(PrefKeys::playerSkinData);
+  if (!why && !PlayerSkinData::FromJson(ParseSaved(PrefKeys::playerSkinData), skin)) why = "it is not a skin record";
+  if (why) {
+    KeepUnreadablePart(PrefKeys::playerSkinData, why);
+    playerData->playerskinData.ResetData();
+    return false;
+  }
+  playerData->playerskinData = skin;
+  return true;
+}
+
+bool GameManager::LoadGunSkins() {
+  std::vector<GunSkinDataBase> guns;
+  const char* why = StoredFault(PrefKeys::gunSkinData);
+  if (!why && !GunSkinData::FromJson(ParseSaved(PrefKeys::gunSkinData), guns)) why = "it is not a list of gun skin records";
+  if (why) {
+    KeepUnreadablePart(PrefKeys::gunSkinData, why);
+    playerData->gunSkinData.ResetData();
+    return false;
+  }
+  playerData->gunSkinData = GunSkinData(std::move(guns));
+  return true;
+}
+
+void GameManager::KeepUnreadablePart(const PrefKey& key, const std::string& why) {
+  // Nothing the player owned is dropped silently: the value is copied under a
+  // backup key before the fresh part overwrites it.
+  if (!key.Has()) {
+    engine::Log::Error("the saved " + std::string(key.name) + " cannot be read (" + why + "); it starts fresh");
+    return;
+  }
+  std::string backup;
+  for (int n = 1; backup.empty() || PlayerPrefs::HasKey(backup); ++n)
+    backup = std::string(key.name) + ".unreadable." + std::to_string(n);
+  // A value of the wrong type is kept as the type it is.
+  if (PlayerPrefs::HoldsInt(key.name)) PlayerPrefs::SetInt(backup, PlayerPrefs::GetInt(key.name));
+  else PlayerPrefs::SetString(backup, key.GetText());
+  engine::Log::Error("the saved " + std::string(key.name) + " cannot be read (" + why + "); it is kept as " + backup +
+                     " and starts fresh");
 }
 
 void GameManager::NewGameInit() {
+  saveLoaded_ = true;
   for (NowEquipType slot : kSavedSlotOrder) loadout.EmptySlot(slot);
   loadout.nowUseMainWeapon = ItemDicManager::instance->GetGunByIndex(kStartingGun);
   loadout.backpackItems.clear();
@@ -136,7 +173,15 @@ void GameManager::LoadEqui(std::shared_ptr<GunItemData>& mainWeapon, std::shared
   whList = &loadout.wareHourseItems;
 }
 
-void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
+bool GameManager::SaveReady() const {
+  // Before the first frame the loadout holds nothing yet: a save then would
+  // overwrite the player's progress with empty slots.
+  if (!saveLoaded_) engine::Log::Warning("nothing is saved before the saved progress is loaded (the first frame)");
+  return saveLoaded_;
+}
+
+bool GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
+  if (!SaveReady()) return false;
   // One transaction: a process that dies mid-save leaves the old save or the new
   // one, never the backpack of one moment beside the warehouse of another.
   PlayerPrefs::Transaction tx;
@@ -147,6 +192,7 @@ void GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
   SaveGunSkinData();
   SaveItemJson();
   tx.Commit();
+  return true;
 }
 
 void GameManager::WriteStock(const std::optional<LoadedRounds>& inMatch) {
@@ -158,6 +204,7 @@ void GameManager::WriteStock(const std::optional<LoadedRounds>& inMatch) {
 }
 
 void GameManager::SaveItemJson() {
+  if (!SaveReady()) return;
   ItemList equipped;
   for (NowEquipType slot : kSavedSlotOrder) equipped.push_back(loadout.Equipped(slot));
   equipped.insert(equipped.end(), loadout.backpackItems.begin(), loadout.backpackItems.end());
@@ -176,7 +223,9 @@ void GameManager::SaveSkinData() {
 }
 
 void GameManager::SavePlayerSkinData() {
-  PrefKeys::playerSkinData.SetText(playerData->playerskinData.ToJson().dump());
+  if (SaveReady()) PrefKeys::playerSkinData.SetText(playerData->playerskinData.ToJson().dump());
 }
 
-void GameManager::SaveGunSkinData() { PrefKeys::gunSkinData.SetText(playerData->gunSkinData.ToJson().dump()); }
+void GameManager::SaveGunSkinData() {
+  if (SaveReady()) PrefKeys::gunSkinData.SetText(playerData->gunSkinData.ToJson().dump());
+}

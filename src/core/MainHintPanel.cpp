@@ -24,7 +24,7 @@ void MainHintPanel::Awake() {
   itemInsT = b.Get<engine::GameObject>("HintBG/itemInsT");
   HintBG = b.Get<engine::ui::Image>("HintBG");
   touchHint = b.Get<engine::GameObject>("HintBG/touchHint");
-  if (touchBtn) touchBtn->onClick.AddListener([this] { CloseMainHintPanel(); });
+  if (touchBtn) touchBtn->onClick.AddListener([this] { OnTouch(); });
 }
 
 void MainHintPanel::Show() {
@@ -64,23 +64,50 @@ void MainHintPanel::OpenMainHintPanel(const ItemList& showItems, const std::opti
   Show();
   itemInsT->SetActive(true);
   SetBoxHeight(kDeliveryHeight);
-  StartCoroutine(PresentItems(showItems));
+  if (presenting_) StopCoroutine(presentation_);
+  presented_ = showItems;
+  entriesShown_ = 0;
+  presenting_ = true;
+  presentation_ = StartCoroutine(PresentItems());
 }
 
-engine::Co MainHintPanel::PresentItems(ItemList items) {
+engine::Co MainHintPanel::PresentItems() {
   // On real time: the box opens and fills while the game is paused.
-  engine::tween::DOScaleY(HintBG->transform(), 1, hintOpenTime).SetUpdate(true);
+  opening_ = engine::tween::DOScaleY(HintBG->transform(), 1, hintOpenTime).SetUpdate(true);
   co_await engine::WaitForSecondsRealtime(hintOpenTime);
   touchHint->SetActive(true);
-  for (const auto& item : items) {
+  while (entriesShown_ < presented_.size()) {
     co_await engine::WaitForSecondsRealtime(insDuration);
-    engine::GameObject* entry = engine::Resources::Instantiate(MainHintItem::kTemplate, itemInsT);
-    if (entry)
-      if (auto* view = entry->GetComponent<MainHintItem>()) view->InitItem(*item);
+    AddEntry(*presented_[entriesShown_]);
   }
+  presenting_ = false;
+}
+
+void MainHintPanel::AddEntry(const ItemDataBase& item) {
+  ++entriesShown_;
+  engine::GameObject* entry = engine::Resources::Instantiate(MainHintItem::kTemplate, itemInsT);
+  if (entry)
+    if (auto* view = entry->GetComponent<MainHintItem>()) view->InitItem(item);
+}
+
+void MainHintPanel::PresentTheRest() {
+  StopCoroutine(presentation_);
+  presenting_ = false;
+  opening_.Kill();
+  const engine::Vector3 scale = HintBG->transform().localScale();
+  HintBG->transform().SetLocalScale({scale.x, 1, scale.z});
+  touchHint->SetActive(true);
+  while (entriesShown_ < presented_.size()) AddEntry(*presented_[entriesShown_]);
+}
+
+void MainHintPanel::OnTouch() {
+  if (presenting_) PresentTheRest();
+  else CloseMainHintPanel();
 }
 
 void MainHintPanel::CloseMainHintPanel() {
+  if (presenting_) StopCoroutine(presentation_);
+  presenting_ = false;
   gameObject().SetActive(false);
   const PanelManager* pm = PanelManager::instance;
   if (!pm || !pm->IsPausePanel(pm->nowOpenPanel)) engine::Time::SetTimeScale(1);

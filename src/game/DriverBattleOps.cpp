@@ -6,12 +6,16 @@
 #include "combat/Level.h"
 #include "combat/Player.h"
 #include "core/GameManager.h"
+#include "driver/DriverArgs.h"
 #include "engine/Transform.h"
 #include "items/EnumNames.h"
 #include "items/ItemDicManager.h"
 
 namespace DriverBattleOps {
 namespace {
+
+// World units: far beyond any map, near enough for a float to keep its place.
+constexpr double kFarthest = 1e6;
 
 constexpr EnumName<NowEquipType> kSlotNames[] = {{NowEquipType::主武器, "主武器"},
                                                  {NowEquipType::副武器, "副武器"},
@@ -21,18 +25,15 @@ constexpr EnumName<NowEquipType> kSlotNames[] = {{NowEquipType::主武器, "主�
 static_assert(NamesEveryMember<NowEquipType, 0, 4>(kSlotNames));
 
 std::optional<NowEquipType> Slot(const Json& a, std::string& e) {
-  const std::string name = a.value("slot", "");
+  std::string name;
+  engine::DriverArgs::OptionalText(a, "slot", name, e);
   for (const auto& entry : kSlotNames)
     if (entry.name == name) return entry.value;
   e = "\"slot\" is one of 主武器, 副武器, 手枪, 头盔, 防弹衣";
   return std::nullopt;
 }
 
-bool IntArg(const Json& a, const char* key, int& out, std::string& e) {
-  if (!a.contains(key) || !a[key].is_number_integer()) return e = std::string("needs a whole number \"") + key + "\"", false;
-  out = a[key].get<int>();
-  return true;
-}
+using engine::DriverArgs::WholeNumber;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ bool Equip(const Json& a, std::string& e) {
   if (Level::Current()) return e = "Equip works between matches; a running match keeps the weapons it loaded", false;
   const std::optional<NowEquipType> slot = Slot(a, e);
   int index = 0;
-  if (!slot || !IntArg(a, "index", index, e)) return false;
+  if (!slot || !WholeNumber(a, "index", index, e)) return false;
   const auto type = dic->itemTypeDic.find(index);
   if (type == dic->itemTypeDic.end()) return e = "no catalogue item " + std::to_string(index), false;
   std::shared_ptr<ItemDataBase> item;
@@ -59,7 +60,7 @@ bool SetDurability(const Json& a, std::string& e) {
   if (!gm) return e = "no game state", false;
   const std::optional<NowEquipType> slot = Slot(a, e);
   int value = 0;
-  if (!slot || !IntArg(a, "value", value, e)) return false;
+  if (!slot || !WholeNumber(a, "value", value, e)) return false;
   const std::shared_ptr<ItemDataBase> item = gm->loadout.Equipped(*slot);
   if (item->IsEmpty()) return e = "nothing is equipped there", false;
   item->durability = value;
@@ -69,10 +70,12 @@ bool SetDurability(const Json& a, std::string& e) {
 bool PlacePlayer(const Json& a, std::string& e) {
   const Level* level = Level::Current();
   if (!level || !level->m_player) return e = "no player: no level is running", false;
-  if (!a.contains("x") || !a["x"].is_number() || !a.contains("y") || !a["y"].is_number())
-    return e = "needs numbers \"x\" and \"y\"", false;
+  double x = 0, y = 0;
+  if (!engine::DriverArgs::Number(a, "x", -kFarthest, kFarthest, x, e) ||
+      !engine::DriverArgs::Number(a, "y", -kFarthest, kFarthest, y, e))
+    return false;
   engine::Transform& t = level->m_player->transform();
-  t.SetPosition({a["x"].get<float>(), a["y"].get<float>(), t.position().z});
+  t.SetPosition({static_cast<float>(x), static_cast<float>(y), t.position().z});
   return true;
 }
 

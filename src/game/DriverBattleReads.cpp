@@ -91,7 +91,7 @@ void AddExtraction(const Dark_Level& dark, Json& out) {
 Json PlayerState(const Player& player) {
   Json out = Position(player.transform());
   out["HP"] = player.HP();
-  out["HPMax"] = player.HPMax;
+  out["HPMax"] = player.def.HPMax;
   out["nowState"] = NameIn(kStateNames, player.nowState);
   out["nowUseWeaponType"] = NameIn(kSlotNames, player.nowUseWeaponType);
   out["nowUseGunType"] = NameIn(kGunTypeNames, player.nowUseGunType);

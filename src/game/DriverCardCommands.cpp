@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "driver/DriverArgs.h"
 #include "driver/ScriptDriver.h"
 #include "scratch/CardBase.h"
 #include "scratch/GamePanel.h"
@@ -51,18 +52,18 @@ void Register(engine::ScriptDriver& driver) {
 }
 
 bool SetLuckyBuffNum(const Json& a, std::string& e) {
-  if (!a.contains("value") || !a["value"].is_number()) return e = "SetLuckyBuffNum needs a number \"value\"", false;
-  GameManager::instance->luckyBuffNum = a["value"].get<float>();
+  double value = 0;
+  if (!engine::DriverArgs::Number(a, "value", value, e)) return false;
+  GameManager::instance->luckyBuffNum = static_cast<float>(value);
   return true;
 }
 
 bool SetCardMoney(const Json& a, std::string& e) {
   GamePanel* game = Game();
   if (!game) return e = "no card game", false;
-  if (!a.contains("value") || !a["value"].is_number_integer() || a["value"].get<long long>() < 0 ||
-      a["value"].get<long long>() > INT32_MAX)
-    return e = "SetCardMoney needs a whole number \"value\" from 0", false;
-  game->SetSurplusMoney(a["value"].get<int>());
+  int money = 0;
+  if (!engine::DriverArgs::WholeNumber(a, "value", 0, INT32_MAX, money, e)) return false;
+  game->SetSurplusMoney(money);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "audio/HeadlessAudio.h"
 #include "combat/Level.h"
 #include "combat/ObjectPool.h"
+#include "game/DriverBalanceReads.h"
 #include "game/DriverBattleOps.h"
 #include "game/DriverBattleReads.h"
 #include "game/DriverCardCommands.h"
@@ -19,6 +20,7 @@
 #include "game/LoadingPanel.h"
 #include "core/PanelManager.h"
 #include "menus/DarkLevelChoosePanel.h"
+#include "driver/DriverArgs.h"
 #include "driver/ScriptDriver.h"
 #include "driver/UiDriverCommands.h"
 #include "engine/Time.h"
@@ -67,10 +69,12 @@ const FieldTable& Fields() {
   return fields;
 }
 
-int IntArg(const Json& a, const char* key) { return a.contains(key) && a[key].is_number_integer() ? a[key].get<int>() : 0; }
+using engine::DriverArgs::WholeNumber;
 
 // Adds a fresh catalogue copy of any kind of item to a list.
-bool AddItem(ItemList& list, int index, std::string& e) {
+bool AddItem(ItemList& list, const Json& a, std::string& e) {
+  int index = 0;
+  if (!WholeNumber(a, "index", index, e)) return false;
   const ItemDicManager& dic = *ItemDicManager::instance;
   auto it = dic.itemTypeDic.find(index);
   if (it == dic.itemTypeDic.end()) return e = "no catalogue item " + std::to_string(index), false;
@@ -84,24 +88,47 @@ bool AddItem(ItemList& list, int index, std::string& e) {
 
 // {"op":"InsLevel","map":"Frontier","mode":"DarkZone"}: what the level selection does.
 bool StartLevel(GameManager& gm, const Json& a, std::string& e) {
-  const auto map = ParseMapName(a.value("map", ""));
-  const auto mode = ParseMapType(a.value("mode", ""));
-  if (!map || !mode) return e = "InsLevel needs a MapName \"map\" and a MapType \"mode\"", false;
+  std::string mapText, modeText;
+  const bool texts = engine::DriverArgs::Text(a, "map", mapText, e) && engine::DriverArgs::Text(a, "mode", modeText, e);
+  const auto map = ParseMapName(mapText);
+  const auto mode = ParseMapType(modeText);
+  if (!texts || !map || !mode) return e = "InsLevel needs a MapName \"map\" and a MapType \"mode\"", false;
   gm.InsLevel(*map, *mode);
+  return true;
+}
+
+bool ChangeBy(const Json& a, std::string& e, const std::function<void(int)>& change) {
+  int value = 0;
+  if (!WholeNumber(a, "value", value, e)) return false;
+  change(value);
+  return true;
+}
+
+bool ChangeBulletNum(Loadout& loadout, const Json& a, std::string& e) {
+  int value = 0, type = 0;
+  if (!WholeNumber(a, "value", value, e) || !WholeNumber(a, "bulletType", type, e)) return false;
+  if (!loadout.ChangeBulletNum(value, static_cast<BulletType>(type)))
+    return e = "\"bulletType\" " + std::to_string(type) + " is no calibre", false;
+  return true;
+}
+
+bool Save(GameManager& gm, std::string& e) {
+  if (!gm.SaveData()) return e = "the saved progress is not loaded yet: run a frame first", false;
   return true;
 }
 
 bool RunOp(const Json& a, std::string& e) {
   GameManager* gm = GameManager::instance;
   if (!gm) return e = "no game state", false;
-  const std::string op = a.value("op", "");
-  if (op == "ChangeCoin") gm->ChangeCoin(IntArg(a, "value"));
-  else if (op == "ChangeSliverCoin") gm->ChangeSliverCoin(IntArg(a, "value"));
-  else if (op == "ChangeBulletNum") gm->loadout.ChangeBulletNum(IntArg(a, "value"), static_cast<BulletType>(IntArg(a, "bulletType")));
-  else if (op == "SaveData") gm->SaveData();
+  std::string op;
+  if (!engine::DriverArgs::Text(a, "op", op, e)) return false;
+  if (op == "ChangeCoin") return ChangeBy(a, e, [gm](int n) { gm->ChangeCoin(n); });
+  else if (op == "ChangeSliverCoin") return ChangeBy(a, e, [gm](int n) { gm->ChangeSliverCoin(n); });
+  else if (op == "ChangeBulletNum") return ChangeBulletNum(gm->loadout, a, e);
+  else if (op == "SaveData") return Save(*gm, e);
   else if (op == "InsLevel") return StartLevel(*gm, a, e);
-  else if (op == "AddToWarehouse") return AddItem(gm->loadout.wareHourseItems, IntArg(a, "index"), e);
-  else if (op == "AddToBackpack") return AddItem(gm->loadout.backpackItems, IntArg(a, "index"), e);
+  else if (op == "AddToWarehouse") return AddItem(gm->loadout.wareHourseItems, a, e);
+  else if (op == "AddToBackpack") return AddItem(gm->loadout.backpackItems, a, e);
   else if (op == "Equip") return DriverBattleOps::Equip(a, e);
   else if (op == "SetDurability") return DriverBattleOps::SetDurability(a, e);
   else if (op == "PlacePlayer") return DriverBattleOps::PlacePlayer(a, e);
@@ -157,7 +184,8 @@ void RegisterBattleReads(engine::ScriptDriver& driver) {
 void Register(engine::ScriptDriver& driver) {
   driver.RegisterQuery("field", [](const Json& a, Json& v, std::string& e) {
     if (!GameManager::instance) return e = "no game state", false;
-    const std::string name = a.value("name", "");
+    std::string name;
+    if (!engine::DriverArgs::Text(a, "name", name, e)) return false;
     auto it = Fields().find(name);
     if (it == Fields().end()) return e = "no game field \"" + name + "\"", false;
     v = it->second(*GameManager::instance);
@@ -165,6 +193,7 @@ void Register(engine::ScriptDriver& driver) {
   });
   driver.RegisterAction("game", RunOp);
   DriverToolCommands::Register(driver);
+  DriverBalanceReads::Register(driver);
   RegisterBattleReads(driver);
   DriverCardCommands::Register(driver);
   DriverRougeCommands::Register(driver);

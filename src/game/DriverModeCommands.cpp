@@ -6,17 +6,14 @@
 #include "combat/Enemy.h"
 #include "combat/Player.h"
 #include "combat/SchoolDestrory.h"
+#include "driver/DriverArgs.h"
 #include "engine/GameObject.h"
 
 namespace DriverModeCommands {
 namespace {
 
 bool Damage(const Json& args, int& damage, std::string& e) {
-  if (!args.contains("damage") || !args["damage"].is_number_integer() || args["damage"].get<long long>() < 0 ||
-      args["damage"].get<long long>() > 1'000'000)
-    return e = "\"damage\" must be a whole number from 0 to 1000000", false;
-  damage = args["damage"].get<int>();
-  return true;
+  return engine::DriverArgs::WholeNumber(args, "damage", 0, 1'000'000, damage, e);
 }
 
 }  // namespace

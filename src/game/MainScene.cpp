@@ -36,6 +36,8 @@
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
 #include "menus/SkinPanel.h"
+#include "battle_ui/BattlePauseBox.h"
+#include "game/BackKeys.h"
 #include "resources/Resources.h"
 #include "scratch/AnimPanel.h"
 #include "scratch/CardGameClearPanel.h"
@@ -109,6 +111,7 @@ struct BuiltUi {
   LevelHintPanel* levelHint = nullptr;
   LoadingPanel* loading = nullptr;
   MainHintPanel* mainHint = nullptr;
+  BattlePauseBox* pauseBox = nullptr;
   engine::ui::Image* fade = nullptr;
 };
 
@@ -144,8 +147,15 @@ bool BuildCardGameUi(GameObject* canvas) {
 void StackOverlays(const BuiltUi& ui) {
   ui.levelHint->gameObject().SetAsLastSibling();
   ui.loading->gameObject().SetAsLastSibling();
+  ui.pauseBox->gameObject().SetAsLastSibling();
   ui.mainHint->gameObject().SetAsLastSibling();
   ui.fade->gameObject().SetAsLastSibling();
+}
+
+// What could not be built, and why: the layout loader's first fault names the file.
+std::string LayoutFault(const std::string& what) {
+  const std::vector<std::string>& errors = engine::ui::LayoutLoader::errors();
+  return what + " cannot be built" + (errors.empty() ? " (see the log)" : ": " + errors.front());
 }
 
 std::string BuildUi(PanelManager& panels) {
@@ -153,27 +163,29 @@ std::string BuildUi(PanelManager& panels) {
   panels.canvas = canvas;
   BuiltUi ui;
   auto* mainMenu = LoadPanel<MainMenuPanel>(MainMenuPanel::kLayout, canvas);
-  if (!mainMenu) return "the main menu layout cannot be built (see the log)";
+  if (!mainMenu) return LayoutFault("the main menu layout");
   if (GameObject* settings = mainMenu->gameObject().FindChild("SettingPanel")) settings->AddComponent<SettingPanel>();
-  if (!BuildBattleUi(ui, canvas)) return "the battle result or map layouts cannot be built (see the log)";
+  if (!BuildBattleUi(ui, canvas)) return LayoutFault("the battle result or map layouts");
   ui.loading = LoadPanel<LoadingPanel>(LoadingPanel::kLayout, canvas);
-  if (!ui.loading) return "the loading screen layout cannot be built (see the log)";
+  if (!ui.loading) return LayoutFault("the loading screen layout");
   auto* hud = LoadPanel<ControllerPanel>(ControllerPanel::kLayout, canvas);
-  if (!hud) return "the battle screen layout cannot be built (see the log)";
+  if (!hud) return LayoutFault("the battle screen layout");
   hud->gameObject().AddComponent<HudDeviceInput>();
   auto* swords = LoadPanel<CultivateCtrlPanel>(CultivateCtrlPanel::kLayout, canvas);
-  if (!swords) return "the flying-sword screen layout cannot be built (see the log)";
+  if (!swords) return LayoutFault("the flying-sword screen layout");
   swords->gameObject().AddComponent<CultivateDeviceInput>();
+  ui.pauseBox = LoadPanel<BattlePauseBox>(BattlePauseBox::kLayout, canvas);
+  if (!ui.pauseBox) return LayoutFault("the battle pause box layout");
   if (!LoadPanel<DarkLevelChoosePanel>(DarkLevelChoosePanel::kLayout, canvas))
-    return "the level selection layout cannot be built (see the log)";
+    return LayoutFault("the level selection layout");
   if (!LoadPanel<DogZoneChoosePanel>(DogZoneChoosePanel::kLayout, canvas))
-    return "the zone chooser layout cannot be built (see the log)";
-  if (!SkinPanel::Create(canvas)) return "the skin panel layouts cannot be built (see the log)";
-  if (!BackPackPanel::Create(canvas)) return "the backpack layout cannot be built (see the log)";
-  if (!BuildShopUi(canvas)) return "the shop layouts cannot be built (see the log)";
-  if (!BuildCardGameUi(canvas)) return "the card game layouts cannot be built (see the log)";
+    return LayoutFault("the zone chooser layout");
+  if (!SkinPanel::Create(canvas)) return LayoutFault("the skin panel layouts");
+  if (!BackPackPanel::Create(canvas)) return LayoutFault("the backpack layout");
+  if (!BuildShopUi(canvas)) return LayoutFault("the shop layouts");
+  if (!BuildCardGameUi(canvas)) return LayoutFault("the card game layouts");
   ui.mainHint = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
-  if (!ui.mainHint) return "the message box layout cannot be built (see the log)";
+  if (!ui.mainHint) return LayoutFault("the message box layout");
   panels.mainHintPanel = ui.mainHint;
   ui.fade = MakeFade(canvas);
   panels.overFade = ui.fade;
@@ -198,6 +210,7 @@ std::string Build() {
   engine::GameObject::Create("RougeManager")->AddComponent<RougeManager>();
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+  panels->gameObject().AddComponent<BackKeys>();
   const std::string uiFault = BuildUi(*panels);
   world.EndBuild();
   if (!ItemDicManager::instance) return "the item catalogue did not start";

@@ -5,6 +5,7 @@
 
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "core/Balance.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -205,7 +206,7 @@ void BackPackPanel::Start() { Listen(); }
 void BackPackPanel::Listen() {
   if (returnBtn) returnBtn->onClick.AddListener([this] { ReturnBtn(); });
   if (addCoinBtn) addCoinBtn->onClick.AddListener([] {
-    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(10000); });
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(Balance::kCoinAdvertReward); });
   });
 }
 

@@ -1,5 +1,6 @@
 #include "inventory/MarketPanel.h"
 
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -12,12 +13,6 @@
 #include "ui/Image.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
-
-namespace {
-
-constexpr int kAdvertCoins = 10000;
-
-}  // namespace
 
 MarketPanel* MarketPanel::Create(engine::GameObject* canvas) {
   if (!MarketEntries::RegisterTemplates()) return nullptr;
@@ -50,7 +45,7 @@ void MarketPanel::Bind() {
 void MarketPanel::Listen() {
   if (returnBtn) returnBtn->onClick.AddListener([this] { Return(); });
   if (addCoinBtn) addCoinBtn->onClick.AddListener([] {
-    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(kAdvertCoins); });
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(Balance::kCoinAdvertReward); });
   });
   if (closeHint) closeHint->onClick.AddListener([this] { CloseHint(); });
   tabs.Listen([this](const MarketTabs::Tab& tab) { ShowTab(tab); });

@@ -1,5 +1,6 @@
 #include "inventory/SchoolShopPanel.h"
 
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -8,12 +9,6 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
-
-namespace {
-
-constexpr int kAdvertSliverCoins = 100;
-
-}  // namespace
 
 void SchoolShopPanel::Awake() {
   engine::ui::Binder b(&gameObject(), kLayout);
@@ -27,7 +22,7 @@ void SchoolShopPanel::Awake() {
 void SchoolShopPanel::Listen() {
   if (returnBtn) returnBtn->onClick.AddListener([this] { Return(); });
   if (addCoinBtn) addCoinBtn->onClick.AddListener([] {
-    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeSliverCoin(kAdvertSliverCoins); });
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeSliverCoin(Balance::kSliverCoinAdvertReward); });
   });
   tabs.Listen([this](const MarketTabs::Tab& tab) { SelectTab(tab.name); });
 }

@@ -12,6 +12,7 @@
 #include "items/CsvTable.h"
 #include "items/FilterTokens.h"
 #include "items/ItemFields.h"
+#include "resources/JsonFile.h"
 
 namespace {
 
@@ -229,12 +230,8 @@ class Builder {
     const std::string file = path.string();
     const std::string text = ReadText(path);
     nlohmann::ordered_json root;
-    try {
-      root = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& e) {
-      const FilterTokens::Token at = FilterTokens::Place(text, e.byte > 0 ? e.byte - 1 : 0);
-      throw CatalogueFault(file, at.line, at.column, "not valid JSON");
-    }
+    if (engine::JsonFile::Fault fault; !engine::JsonFile::Parse(text, root, fault))
+      throw CatalogueFault(file, static_cast<int>(fault.line), static_cast<int>(fault.column), fault.message);
     if (!root.is_object() || root.size() != 1 || !root.contains("filterIndexs") || !root["filterIndexs"].is_array())
       throw CatalogueFault(file, 0, 0, "a filter is {\"filterIndexs\": [index, ...]} and nothing else");
     FilterTokens::Token array;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "core/RougeRun.h"
@@ -65,7 +66,7 @@ void MainMenuPanel::Listen() {
     GameManager::instance->ChangeState(4);
   });
   if (addCoinBtn) addCoinBtn->onClick.AddListener([] {
-    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(10000); });
+    GameManager::instance->OpenVideo([] { GameManager::instance->ChangeCoin(Balance::kCoinAdvertReward); });
   });
   if (DogZoneChoose) DogZoneChoose->onClick.AddListener(open(PanelType::DarkLevelChoosePanel));
   // A run from the menu is a new run: first wave, no buffs.

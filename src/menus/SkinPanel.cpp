@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "input/Input.h"
 #include "items/ItemDicManager.h"
 #include "menus/GunSkinItem.h"
 #include "menus/HaveSkinGunItem.h"
@@ -119,10 +118,6 @@ void SkinPanel::Init() {
   PanelBase::Init();
   nowShowType = SkinPanelShowType::武器皮肤;
   ChangeShowType(SkinPanelShowType::角色皮肤);
-}
-
-void SkinPanel::Update() {
-  if (engine::Input::TakeKeyPress("back")) Return();
 }
 
 void SkinPanel::Return() {

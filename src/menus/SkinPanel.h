@@ -61,7 +61,6 @@ class SkinPanel : public PanelBase {
   SkinPanel();
   void Awake() override;
   void Init() override;
-  void Update() override;
   void ChangeShowType(SkinPanelShowType targetShow);
   void ChangeChooseGun(HaveSkinGunItem* hsg);
   void PlayerSkinBtnSwtich(SkinItemState state);

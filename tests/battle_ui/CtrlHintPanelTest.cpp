@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "items/ArmorItemData.h"
+#include "core/Balance.h"
 #include "core/MainHintPanel.h"
 #include "prefs/PlayerPrefs.h"
 #include "ui/Button.h"
@@ -97,9 +98,9 @@ TEST_F(CtrlHintPanelTest, DyingOffersARevivePaidForByAnAdvert) {
   hint().confrimBtn->Click();
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(player().HP(), player().HPMax);
+  EXPECT_EQ(player().HP(), player().def.HPMax);
   EXPECT_EQ(player().nowState, CharacterState::无);
-  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
+  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, Balance::kReviveArmorIndex);
   EXPECT_NE(engine::PlayerPrefs::GetString("BPData").find("1209"), std::string::npos);  // saved
   EXPECT_TRUE(player().muteki);
   RunSeconds(2.8);
@@ -122,7 +123,7 @@ TEST_F(CtrlHintPanelTest, LosingTheKillRaceOffersAReviveThatClearsTheEnemyScore)
   hint().confrimBtn->Click();
   EXPECT_EQ(race->enemyScore, 0);
   EXPECT_EQ(race->playerScore, 4);
-  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
+  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, Balance::kReviveArmorIndex);
   EXPECT_FLOAT_EQ(hud().mutekiTime, 2 + 3);  // and the revive's add to them
   Frames(1);
   EXPECT_EQ(hud().chickenEnemyScore->text, "0");
@@ -138,7 +139,7 @@ TEST_F(CtrlHintPanelTest, TheKillRaceReviveElsewhereOnlyRevives) {
   hint().OpenPanel(CtrlHintType::DeathForChicken);
   host.QueueAdvertAnswer(true);
   hint().confrimBtn->Click();
-  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, CtrlHintPanel::kReviveArmorIndex);
+  EXPECT_EQ(gm().loadout.nowUseBodyArmor->itemIndex, Balance::kReviveArmorIndex);
   EXPECT_FALSE(player().muteki);
 }
 
@@ -148,7 +149,7 @@ TEST_F(CtrlHintPanelTest, TheCallMechButtonGivesTheMechForAnAdvert) {
   host.QueueAdvertAnswer(true);
   hud().callMechVideoBtn->thisBtn->Click();
   EXPECT_TRUE(player().inVideoMode);
-  EXPECT_EQ(player().HP(), player().HPMax);
+  EXPECT_EQ(player().HP(), player().def.HPMax);
   Frames(1);
   EXPECT_TRUE(hud().callMechCutDownObj->activeInHierarchy());
   EXPECT_EQ(PanelManager::instance->mainHintPanel->hintText->text, "恢复100%血量，获得机甲！");

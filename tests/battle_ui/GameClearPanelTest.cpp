@@ -6,6 +6,7 @@
 
 #include "battle_ui/LevelScreensTest.h"
 #include "core/RougeRun.h"
+#include "core/Balance.h"
 #include "core/GameManager.h"
 #include "game/LoadingPanel.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kTrophy = GameClearPanel::kRewardItemIndex;
+constexpr int kTrophy = Balance::kClearTrophyIndex;
 
 class GameClearPanelTest : public LevelScreensTest {
  protected:

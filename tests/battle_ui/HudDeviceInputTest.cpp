@@ -63,7 +63,7 @@ TEST_F(HudDeviceInputTest, KeysWalkTheDogThroughTheMoveStick) {
     Frames(30);  // half a second
     EXPECT_TRUE(hud().moveJoy->pressed()) << c.keys[0];
     const Vector2 step = Where() - from;
-    const float speed = player().moveSpeed * 0.5f;
+    const float speed = player().def.moveSpeed * 0.5f;
     EXPECT_NEAR(step.x, c.direction.x * speed, 0.05f) << c.keys[0];
     EXPECT_NEAR(step.y, c.direction.y * speed, 0.05f) << c.keys[0];
     for (const char* k : c.keys)
@@ -80,11 +80,11 @@ TEST_F(HudDeviceInputTest, TheLeftStickWalksWhenNoKeyIsHeld) {
   Input::SetGamepad({true, {0, -0.5f}, {}});
   const Vector2 from = Where();
   Frames(60);
-  EXPECT_NEAR(Where().y - from.y, -0.5f * player().moveSpeed, 0.05f);
+  EXPECT_NEAR(Where().y - from.y, -0.5f * player().def.moveSpeed, 0.05f);
   Key("d", true);  // a key wins over the stick
   const Vector2 mid = Where();
   Frames(60);
-  EXPECT_NEAR(Where().x - mid.x, player().moveSpeed, 0.05f);
+  EXPECT_NEAR(Where().x - mid.x, player().def.moveSpeed, 0.05f);
   EXPECT_NEAR(Where().y, mid.y, 1e-4f);
 }
 

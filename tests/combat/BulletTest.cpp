@@ -36,7 +36,7 @@ TEST_F(BulletTest, SniperAndRifleRoundsOfTheSameReachFlyTheSameDistanceAtDiffere
   rifle.shotDis = sniper.shotDis = 100;
   Bullet& a = Take({0, 50});
   a.InitBullet(rifle, CharacterType::Player, {}, {1, 0, 0}, nullptr, false);
-  const float reach = a.shotDisRatio * 100;
+  const float reach = a.def.shotDisRatio * 100;
   const float rifleSpeed = a.moveSpeed;
   EXPECT_FLOAT_EQ(a.aliveTime * a.moveSpeed, reach);
   // The last frame's step is taken too, as the time runs out.

@@ -112,7 +112,7 @@ TEST_F(EnemyTest, AVersionTwoEnemyNeverMovesButStillAimsAndFires) {
   const engine::Vector3 at = e.transform().position();
   Frames(120);
   EXPECT_EQ(e.transform().position(), at);
-  EXPECT_LT(player().hp, player().HPMax);
+  EXPECT_LT(player().hp, player().def.HPMax);
   EXPECT_NEAR(std::fabs(e.shotJoyAngle), 180, 1);  // the player is to its left
 }
 

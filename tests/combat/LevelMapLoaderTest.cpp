@@ -435,7 +435,7 @@ TEST_F(LevelMapFileTest, MissingOrBrokenFilesAreNamed) {
   Write("Arena.tmj", "{\"type\": \"map\", ");
   EXPECT_FALSE(LevelMapLoader::Load(MapName::Arena));
   EXPECT_TRUE(engine::Log::Contains("Level map levels/Arena.tmj: cannot be read"));
-  EXPECT_TRUE(engine::Log::Contains("Arena.tmj is not valid JSON"));
+  EXPECT_TRUE(engine::Log::Contains("Arena.tmj:1:17: not valid JSON: syntax error"));
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault
   player().SetSnipeReady(true);
   Frames(120);
   const float z = player().playerCamera->transform().localPosition().z;
-  EXPECT_LT(z, player().snipeCameraZ);
-  EXPECT_GT(z, 1.01f * player().snipeCameraZ - 0.01f);
-  EXPECT_NEAR(player().playerCamera->orthographicSize, -z * player().cameraSizePerDepth, 1e-4f);
+  EXPECT_LT(z, player().def.snipeCameraZ);
+  EXPECT_GT(z, 1.01f * player().def.snipeCameraZ - 0.01f);
+  EXPECT_NEAR(player().playerCamera->orthographicSize, -z * player().def.cameraSizePerDepth, 1e-4f);
   player().SetSnipeReady(false);
   Frames(240);
   EXPECT_NEAR(player().playerCamera->transform().localPosition().z, -10.1f, 0.01f);
@@ -81,8 +81,8 @@ struct ZoomCase {
 TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
   MakeLevel({});
   const Player& p = player();
-  const ZoomCase cases[] = {{101, p.defaultCameraZ}, {501, p.carbineCameraZ}, {801, p.shoterCameraZ},
-                            {401, p.snipeCameraZ}};
+  const ZoomCase cases[] = {{101, p.def.defaultCameraZ}, {501, p.def.carbineCameraZ}, {801, p.def.shoterCameraZ},
+                            {401, p.def.snipeCameraZ}};
   auto drawn = [] { return engine::World::Current().FindSystem<engine::WorldDrawPass>()->drawList().camera; };
   float last = 0;
   for (const ZoomCase& c : cases) {
@@ -94,7 +94,7 @@ TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
     const engine::DrawCamera view = drawn();
     EXPECT_EQ(view.position, player().transform().position().xy()) << c.gun;
     // It stops on the first step past its depth.
-    const float expected = -c.depth * p.cameraSizePerDepth;
+    const float expected = -c.depth * p.def.cameraSizePerDepth;
     EXPECT_GE(view.orthographicSize, expected) << c.gun;
     EXPECT_LT(view.orthographicSize, expected + 0.03f) << c.gun;
     EXPECT_GT(view.orthographicSize, last) << c.gun << " shows no more than the gun before it";
@@ -102,7 +102,7 @@ TEST_F(PlayerTest, TheDrawnViewFollowsTheDogAndWidensForEachAimingGun) {
     player().SetSnipeReady(false);
     Frames(300);
     // Back to about 1.01 x the default depth; a rifle never left it.
-    EXPECT_NEAR(drawn().orthographicSize, c.depth == p.defaultCameraZ ? 6.0f : 6.06f, 0.01f) << c.gun;
+    EXPECT_NEAR(drawn().orthographicSize, c.depth == p.def.defaultCameraZ ? 6.0f : 6.06f, 0.01f) << c.gun;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(PlayerTest, DyingInDarkZoneOffersARevive) {
   player().Hurt(100000, CharacterType::Enemy);  // the dead take no more hits
   EXPECT_EQ(screen_.deathHints.size(), 1u);
   player().Revive();
-  EXPECT_EQ(player().hp, player().HPMax);
+  EXPECT_EQ(player().hp, player().def.HPMax);
   EXPECT_EQ(player().nowState, CharacterState::无);
 }
 
@@ -127,7 +127,7 @@ TEST_F(PlayerTest, DyingInChickenZoneRespawnsAtOnceWithTwoSecondsOfInvincibility
   player().transform().SetPosition({20, 20});
   player().Hurt(100000, CharacterType::Enemy);
   EXPECT_EQ(player().nowState, CharacterState::无);
-  EXPECT_EQ(player().hp, player().HPMax);
+  EXPECT_EQ(player().hp, player().def.HPMax);
   ASSERT_EQ(screen_.mutekiOns.size(), 1u);
   EXPECT_FLOAT_EQ(screen_.mutekiOns[0].first, 2);
   EXPECT_FALSE(screen_.mutekiOns[0].second);

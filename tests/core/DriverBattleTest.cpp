@@ -88,7 +88,7 @@ TEST_F(DriverBattleTest, PlayerReadFollowsTheHeldWeaponAndTheHint) {
   EXPECT_EQ(Read("player", "/nowUseGunType"), "刀");
   p.ShowHint("   弹药不足！");
   EXPECT_EQ(Read("player", "/hint"), "   弹药不足！");
-  Frames(static_cast<int>(p.hintWaitTime * 60) + 5);
+  Frames(static_cast<int>(p.def.hintWaitTime * 60) + 5);
   EXPECT_EQ(Read("player", "/hint"), "") << "a closed hint reads as none";
 }
 

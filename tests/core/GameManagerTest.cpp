@@ -37,7 +37,7 @@ TEST_F(GameManagerTest, FreshInstallStartsWithTheKitAndWritesItAtOnce) {
   EXPECT_TRUE(gm().voiceSwtich());
   EXPECT_TRUE(gm().soundSwtich());
   const std::pair<const char*, int> stored[] = {
-      {"ARBulletNum", 100}, {"HGBulletNum", 0}, {"SGBulletNum", 0},  {"RFBulletNum", 0}, {"SMGBulletNum", 0},
+      {"ARBulletNum", 100}, {"HGBulletNum", 0},   {"SGBulletNum", 0},       {"RFBulletNum", 0}, {"SMGBulletNum", 0},
       {"coinNum", 0},       {"sliverCoinNum", 0}, {"historyMaxSocre", 100}, {"voiceSwtich", 1}, {"soundSwtich", 1},
   };
   for (auto [key, value] : stored) {
@@ -79,38 +79,87 @@ TEST_F(GameManagerTest, ProgressSurvivesARestart) {
   EXPECT_EQ(gm().nowSkin(), PlayerSkin::武士狗);
 }
 
-TEST_F(GameManagerTest, PartialOrUnreadableSavesStartANewGameAndKeepTheOldValues) {
+// Each structured key is a part of the save: one missing, unreadable or of the
+// other type is kept aside (when there is anything to keep) and starts fresh,
+// and the parts beside it load as saved.
+TEST_F(GameManagerTest, ADamagedPartStartsFreshAloneAndIsKeptAside) {
+  enum Part { Backpack, Warehouse, PlayerSkin, GunSkins };
+  const std::string kPartKeys[] = {"BPData", "WHData", "playerSkinData", "gunSkinData"};
   struct Case {
     const char* what;
     void (*damage)();
-    bool keptAside;
+    Part fresh;
+    bool keptAside;  // false when there was nothing to keep
   };
   const Case cases[] = {
-      {"a structured key missing", [] { PlayerPrefs::DeleteKey("WHData"); }, false},
-      {"BPData not JSON", [] { PlayerPrefs::SetString("BPData", "[{oops"); }, true},
-      {"BPData with four slots", [] { PlayerPrefs::SetString("BPData", "[]"); }, true},
-      {"an element without its keys", [] { PlayerPrefs::SetString("WHData", R"([{"itemIndex":5}])"); }, true},
-      {"skin record of the wrong shape", [] { PlayerPrefs::SetString("playerSkinData", "[1,2]"); }, true},
+      {"BPData missing", [] { PlayerPrefs::DeleteKey("BPData"); }, Backpack, false},
+      {"BPData a number", [] { PlayerPrefs::SetInt("BPData", 5); }, Backpack, true},
+      {"BPData not JSON", [] { PlayerPrefs::SetString("BPData", "[{oops"); }, Backpack, true},
+      {"BPData with four slots", [] { PlayerPrefs::SetString("BPData", "[]"); }, Backpack, true},
+      {"WHData missing", [] { PlayerPrefs::DeleteKey("WHData"); }, Warehouse, false},
+      {"WHData an object", [] { PlayerPrefs::SetString("WHData", "{}"); }, Warehouse, true},
+      {"an element without its keys", [] { PlayerPrefs::SetString("WHData", R"([{"itemIndex":5}])"); }, Warehouse,
+       true},
+      {"a skin record of the wrong shape", [] { PlayerPrefs::SetString("playerSkinData", "[1,2]"); }, PlayerSkin, true},
+      {"the skin record a number", [] { PlayerPrefs::SetInt("playerSkinData", 3); }, PlayerSkin, true},
+      {"gunSkinData missing", [] { PlayerPrefs::DeleteKey("gunSkinData"); }, GunSkins, false},
   };
   for (const Case& c : cases) {
     PlayerPrefs::OpenInMemory();
     Boot();
     gm().loadout.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
+    gm().loadout.backpackItems.push_back(ItemDicManager::instance->GetHealByIndex(1401));
+    gm().loadout.nowUseHandGun = ItemDicManager::instance->GetGunByIndex(301);
+    gm().SetNowSkin(PlayerSkin::武士狗);
     gm().ChangeCoin(77);
     gm().SaveData();
     c.damage();
-    const std::string damagedBp = PlayerPrefs::GetString("BPData");
+    const std::string key = kPartKeys[c.fresh], backup = key + ".unreadable.1";
+    const bool damagedIsNumber = PlayerPrefs::HoldsInt(key);
+    const int damagedNumber = PlayerPrefs::GetInt(key);
+    const std::string damagedText = PlayerPrefs::GetString(key);
     Log::ClearCaptured();
     Restart();
-    EXPECT_TRUE(gm().loadout.wareHourseItems.empty()) << c.what;
+    EXPECT_EQ(Indices(gm().loadout.wareHourseItems), c.fresh == Warehouse ? std::vector<int>{} : std::vector<int>{2101})
+        << c.what;
+    EXPECT_EQ(Indices(gm().loadout.backpackItems), c.fresh == Backpack ? std::vector<int>{} : std::vector<int>{1401})
+        << c.what;
+    EXPECT_EQ(gm().loadout.nowUseHandGun->itemIndex, c.fresh == Backpack ? -1 : 301) << c.what;
     EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, 101) << c.what;
-    EXPECT_EQ(gm().coinNum, 77) << c.what << ": currencies are not part of the kit";
-    EXPECT_EQ(PlayerPrefs::HasKey("BPData.unreadable.1"), c.keptAside) << c.what;
+    EXPECT_EQ(gm().nowSkin(), c.fresh == PlayerSkin ? PlayerSkin::修狗 : PlayerSkin::武士狗) << c.what;
+    EXPECT_EQ(gm().coinNum, 77) << c.what << ": currencies are not part of any structured key";
+    EXPECT_TRUE(Log::Contains("cannot be read")) << c.what;
+    EXPECT_TRUE(gm().CheckCreateData()) << c.what << ": the fresh part is saved at once";
+    EXPECT_EQ(PlayerPrefs::HasKey(backup), c.keptAside) << c.what;
+    EXPECT_EQ(Log::Contains("kept as " + backup), c.keptAside) << c.what;
     if (c.keptAside) {
-      EXPECT_EQ(PlayerPrefs::GetString("BPData.unreadable.1"), damagedBp) << c.what;
-      EXPECT_TRUE(Log::Contains("cannot be read")) << c.what;
+      if (damagedIsNumber) EXPECT_EQ(PlayerPrefs::GetInt(backup, -1), damagedNumber) << c.what;
+      else EXPECT_EQ(PlayerPrefs::GetString(backup), damagedText) << c.what;
     }
   }
+}
+
+// Until the first frame loads the save, the loadout holds empty slots: a save
+// then (a script's first line, a window closed at once) must not overwrite it.
+TEST_F(GameManagerTest, NothingIsSavedBeforeTheSaveIsLoaded) {
+  Boot();
+  gm().loadout.wareHourseItems.push_back(ItemDicManager::instance->GetSellByIndex(2101));
+  gm().SetNowSkin(PlayerSkin::武士狗);
+  gm().SaveData();
+  const std::string bp = PlayerPrefs::GetString("BPData"), wh = PlayerPrefs::GetString("WHData");
+  const std::string skin = PlayerPrefs::GetString("playerSkinData");
+  Log::ClearCaptured();
+  RestartWith([&] {
+    EXPECT_FALSE(gm().SaveData());
+    gm().SaveItemJson();
+    gm().SetNowSkin(PlayerSkin::修狗);
+    EXPECT_EQ(PlayerPrefs::GetString("BPData"), bp);
+    EXPECT_EQ(PlayerPrefs::GetString("WHData"), wh);
+    EXPECT_EQ(PlayerPrefs::GetString("playerSkinData"), skin);
+    EXPECT_TRUE(Log::Contains("nothing is saved before the saved progress is loaded"));
+  });
+  EXPECT_EQ(Indices(gm().loadout.wareHourseItems), std::vector<int>{2101});
+  EXPECT_TRUE(gm().SaveData());
 }
 
 TEST_F(GameManagerTest, ABackupNeverOverwritesAnEarlierOne) {
@@ -155,8 +204,8 @@ TEST_F(GameManagerTest, RoundsLoadedInAMatchGoToTheSavedStockOnly) {
 TEST_F(GameManagerTest, AmmunitionByCalibre) {
   Boot();
   const std::pair<BulletType, int Loadout::*> stocks[] = {
-      {BulletType::手枪子弹, &Loadout::HGBulletNum},   {BulletType::霰弹枪子弹, &Loadout::SGBulletNum},
-      {BulletType::七点六二子弹, &Loadout::ARBulletNum}, {BulletType::狙击枪子弹, &Loadout::RFBulletNum},
+      {BulletType::手枪子弹, &Loadout::HGBulletNum},      {BulletType::霰弹枪子弹, &Loadout::SGBulletNum},
+      {BulletType::七点六二子弹, &Loadout::ARBulletNum},  {BulletType::狙击枪子弹, &Loadout::RFBulletNum},
       {BulletType::五点五六子弹, &Loadout::SMGBulletNum},
   };
   for (auto [type, field] : stocks) {

@@ -21,6 +21,11 @@ grep -q "usage:" "$tmp/out" || fail "unknown option printed no usage"
 "$game" --frames -3 >"$tmp/out" 2>&1
 [ $? -eq 2 ] || fail "--frames -3 must exit 2"
 
+mkdir -p "$tmp/folder.jsonl"
+"$game" --headless --script "$tmp/folder.jsonl" --data-dir "$tmp/data" >"$tmp/out" 2>&1
+[ $? -eq 2 ] || fail "a script path that is a folder must exit 2"
+grep -q "cannot open the script" "$tmp/out" || fail "a folder as script is not reported"
+
 "$game" --version | grep -q "^pawstrike [0-9]" || fail "--version"
 "$game" --help | grep -q -- "--data-dir" || fail "--help lists no options"
 echo "runtime_cli: ok"

@@ -158,6 +158,13 @@ TEST(CatalogueBuilderTest, EachFaultIsRefusedWithFileRowAndColumn) {
        "the filter names no healing item"},
       {"filter not JSON", "DarkLevelHardFilter.json", replace("1301,", "1301,,"), 3, 16, "not valid JSON"},
       {"filter shape", "DarkLevelNormalFilter.json", replace("filterIndexs", "filter"), 0, 0, "\"filterIndexs\""},
+      {"filter number beyond a double", "DarkLevelHardFilter.json", replace("1301,", "1e999,"), 3, 11,
+       "not valid JSON: number overflow parsing '1e999'"},
+      {"filter text not UTF-8", "DarkLevelHardFilter.json", replace("1301,", "\"\xff\","), 3, 12, "ill-formed UTF-8"},
+      {"cell not UTF-8", "guns.csv", replace("手枪甲", "手\xff枪甲"), 3, 2, "the cell is not UTF-8 text (byte 4)"},
+      {"cell cut mid-character", "heals.csv", replace("绷带", "绷\xe5"), 2, 2, "the cell is not UTF-8 text (byte 4)"},
+      {"overlong form", "sells.csv", replace("骨头", "\xc0\xaf"), 2, 2, "the cell is not UTF-8 text (byte 1)"},
+      {"header not UTF-8", "ammo.csv", replace("itemName", "item\xffName"), 1, 2, "the cell is not UTF-8 text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -297,7 +297,8 @@ TEST_F(CatalogueFileFaultTest, EachFaultIsNamed) {
 TEST_F(CatalogueFileFaultTest, MalformedJsonAndFilters) {
   WriteCatalogue(catalogueText_.substr(0, catalogueText_.size() / 2));
   std::string error = LoadError();
-  EXPECT_NE(error.find("ItemDataDic.json: not valid JSON: parse error at line"), std::string::npos) << error;
+  EXPECT_NE(error.find("ItemDataDic.json:"), std::string::npos) << error;
+  EXPECT_NE(error.find(": not valid JSON: syntax error"), std::string::npos) << error;
 
   WriteCatalogue("");
   EXPECT_NE(LoadError().find("not valid JSON"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/MainSceneTest.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -61,6 +62,27 @@ TEST_F(MainHintPanelTest, ADeliveryGoesToTheWarehouseAndSavesBeforeShowingEntrie
   EXPECT_EQ(name->text, dic.GetItemName(2101, false));
   EXPECT_TRUE(hint().itemInsT->GetChild(0)->Find("rareImg")->activeSelf()) << "an exchange item shows its rarity";
   EXPECT_FALSE(hint().itemInsT->GetChild(1)->Find("rareImg")->activeSelf());
+}
+
+// A player tapping as soon as the box opens, as after a long advert, still
+// sees everything that arrived.
+TEST_F(MainHintPanelTest, ATapBeforeEveryItemShowsShowsThemAllAndTheNextTapCloses) {
+  const ItemDicManager& dic = *ItemDicManager::instance;
+  ItemList items{dic.GetSellByIndex(2101), dic.GetSellByIndex(2102), dic.GetSellByIndex(2103), dic.GetSellByIndex(2104)};
+  for (int framesFirst : {0, 31, 44}) {  // before the box is open, with none in, with one in
+    SCOPED_TRACE(framesFirst);
+    hint().OpenMainHintPanel(items);
+    Frames(framesFirst);
+    EXPECT_TRUE(hint().presenting());
+    hint().touchBtn->Click();
+    EXPECT_TRUE(hint().gameObject().activeSelf()) << "closed before its items showed";
+    EXPECT_EQ(Entries(), 4u);
+    EXPECT_NEAR(hint().HintBG->transform().localScale().y, 1, 1e-4);
+    Frames(60);
+    EXPECT_EQ(Entries(), 4u) << "an item shown twice";
+    hint().touchBtn->Click();
+    EXPECT_FALSE(hint().gameObject().activeSelf());
+  }
 }
 
 TEST_F(MainHintPanelTest, ClosingOverAPausePanelKeepsThePause) {

@@ -158,3 +158,17 @@ TEST_F(AudioTest, MuteAndVolumeAreRecordedAndAMissingClipPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long headless run plays sounds without end: the record keeps the latest ones only.
+TEST_F(AudioTest, TheRecordKeepsTheLatestRequestsOnly) {
+  AudioSource& s = MakeSource("gun", click);
+  const size_t played = HeadlessAudio::kKeptEvents + 10;
+  for (size_t i = 0; i < played; ++i) s.PlayOneShot(i + 1 == played ? music : click, 1);
+  EXPECT_EQ(audio.events().size(), HeadlessAudio::kKeptEvents);
+  EXPECT_EQ(audio.events().back().clip, "主界面背景音");
+  EXPECT_EQ(audio.Count(AudioEventKind::OneShot, "点击音效"), HeadlessAudio::kKeptEvents - 1);
+}
+
+}  // namespace

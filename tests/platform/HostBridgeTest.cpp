@@ -53,6 +53,29 @@ TEST_F(HostBridgeTest, RewardMayAskForTheNextAdvert) {
   EXPECT_EQ(rewards, 2);
 }
 
+TEST_F(HostBridgeTest, AHeldAdvertShowsUntilAnsweredAndRefusesAnotherMeanwhile) {
+  int rewards = 0;
+  host.HoldNextAdvert();
+  HostBridge::Current().ShowRewardedVideo([&] { ++rewards; });
+  EXPECT_TRUE(HostBridge::Current().AdvertShowing());
+  host.QueueAdvertAnswer(true);  // answers the advert that shows, not a later one
+  EXPECT_FALSE(HostBridge::Current().AdvertShowing()) << "the answer settles the held advert";
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(host.pendingAnswers(), 0u);
+  host.HoldNextAdvert();
+  HostBridge::Current().ShowRewardedVideo([&] { rewards += 10; });
+  host.QueueAdvertAnswer(true);
+  HostBridge::Current().ShowRewardedVideo([&] { rewards += 100; });
+  EXPECT_EQ(rewards, 11);
+  host.HoldNextAdvert();
+  HostBridge::Current().ShowRewardedVideo([&] { rewards += 1000; });
+  HostBridge::Current().ShowRewardedVideo([&] { rewards += 1000; });
+  EXPECT_TRUE(Log::Contains("an advert already shows, this one is refused"));
+  host.QueueAdvertAnswer(false);
+  EXPECT_EQ(rewards, 11);
+  EXPECT_FALSE(HostBridge::Current().AdvertShowing());
+}
+
 TEST(RewardTicketTest, RunsOnceAndNeverAfterARefusal) {
   int rewards = 0;
   RewardTicket ticket([&] { ++rewards; });

@@ -147,9 +147,9 @@ TEST_F(ResourcesTest, JsonLoadsWithOrWithoutItsExtension) {
 TEST_F(ResourcesTest, MissingOrInvalidJsonNamesTheFile) {
   Write("Data/Broken.json", "{\"a\": ");
   EXPECT_FALSE(Resources::LoadJson("Data/Broken").has_value());
-  EXPECT_TRUE(Log::Contains("Broken.json is not valid JSON"));
+  EXPECT_TRUE(Log::Contains("Broken.json:1:7: not valid JSON"));
   EXPECT_FALSE(Resources::LoadJson("Data/Absent").has_value());
-  EXPECT_TRUE(Log::Contains("no data file"));
+  EXPECT_TRUE(Log::Contains("file not found"));
   EXPECT_TRUE(Log::Contains("Absent"));
 }
 

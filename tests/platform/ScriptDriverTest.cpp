@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/WorldTest.h"
@@ -71,7 +72,7 @@ TEST_F(ScriptDriverTest, FirstFailureStopsTheRunAndNamesTheLine) {
        "t.jsonl:2: expected 5, got 1"},
       {"not json\n", "t.jsonl:1: not a JSON object"},
       {"{\"cmd\":\"fly\"}\n", "t.jsonl:1: unknown command \"fly\""},
-      {"{\"cmd\":\"frames\"}\n", "t.jsonl:1: needs a number \"n\""},
+      {"{\"cmd\":\"frames\"}\n", "t.jsonl:1: needs a whole number \"n\" from 0 to 10000000"},
       {"{\"cmd\":\"read\",\"what\":\"weather\"}\n", "t.jsonl:1: nothing to read called \"weather\""},
   };
   for (const Case& c : cases) {
@@ -180,6 +181,48 @@ TEST_F(ScriptDriverTest, AFieldOfTheWrongTypeIsABadLineNotACrash) {
   EXPECT_FALSE(Results().back()["ok"].get<bool>());
 }
 
+// Numbers are checked where they are read: beyond its range, of the wrong kind
+// or not whole where a count is meant, a field makes a bad line, never a wrap.
+TEST_F(ScriptDriverTest, NumbersOutOfRangeOrNotWholeAreBadLines) {
+  struct Case {
+    const char* line;
+    const char* error;  // null: the line runs
+  };
+  const Case cases[] = {
+      {R"({"cmd":"frames","n":2.5})", "needs a whole number \"n\" from 0 to 10000000"},
+      {R"({"cmd":"frames","n":-1})", "needs a whole number \"n\" from 0 to 10000000"},
+      {R"({"cmd":"frames","n":"3"})", "needs a whole number \"n\" from 0 to 10000000"},
+      {R"({"cmd":"frames","n":4294967297})", "needs a whole number \"n\" from 0 to 10000000"},
+      {R"({"cmd":"frames","n":2.0})", nullptr},
+      {R"({"cmd":"seconds","s":1e300})", "needs a number \"s\" from 0 to 36000"},
+      {R"({"cmd":"seconds","s":[1]})", "needs a number \"s\" from 0 to 36000"},
+      {R"({"cmd":"seed","value":18446744073709551616})",
+       "needs a whole number \"value\" from -9223372036854775808 to 18446744073709551615"},
+      {R"({"cmd":"seed","value":1e30})",
+       "needs a whole number \"value\" from -9223372036854775808 to 18446744073709551615"},
+      {R"({"cmd":"seed","value":0.5})",
+       "needs a whole number \"value\" from -9223372036854775808 to 18446744073709551615"},
+      {R"({"cmd":"seed","value":18446744073709551615})", nullptr},
+      {R"({"cmd":"seed","value":-9223372036854775808})", nullptr},
+      {R"({"cmd":"until","what":"frame","atLeast":0,"within":-1})", "needs a number \"within\" from 0 to 36000"},
+  };
+  for (const Case& c : cases) {
+    const int frame = Time::frameCount();
+    EXPECT_EQ(RunScript(std::string(c.line) + "\n"), c.error ? 1 : 0) << c.line;
+    if (c.error) {
+      EXPECT_EQ(driver.lastError(), std::string("t.jsonl:1: ") + c.error) << c.line;
+      EXPECT_EQ(Time::frameCount(), frame) << c.line << ": a refused line runs nothing";
+    }
+  }
+}
+
+TEST_F(ScriptDriverTest, TheSeedsLow32BitsSeedTheGenerator) {
+  ASSERT_EQ(RunScript(R"({"cmd":"seed","value":4294967301})"), 0);
+  const int first = Random::Range(0, 1000000);
+  Random::InitState(5);
+  EXPECT_EQ(Random::Range(0, 1000000), first);
+}
+
 TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
   Time::SetTimeScale(0);
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","atLeast":30,"within":1})"), 0);
@@ -191,7 +234,7 @@ TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","oneOf":[75,90],"within":1})"), 0);
   EXPECT_EQ(Time::frameCount(), 75);
   EXPECT_EQ(RunScript(R"({"cmd":"until","what":"frame","equals":10})"), 1);
-  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a number \"within\"");
+  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a number \"within\" from 0 to 36000");
 }
 
 TEST_F(ScriptDriverTest, SetPrefWritesIntegersAndTexts) {
@@ -203,7 +246,10 @@ TEST_F(ScriptDriverTest, SetPrefWritesIntegersAndTexts) {
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
   EXPECT_EQ(PlayerPrefs::GetString("b"), "2099 - 12 - 31 00:00:00");
   EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":1.5})"), 1);
-  EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a whole number or a text \"value\"");
+  EXPECT_EQ(driver.lastError(),
+            "t.jsonl:1: needs a text or a whole number \"value\" from -2147483648 to 2147483647");
+  EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":4294967301})"), 1) << "never wrapped to 5";
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
   EXPECT_EQ(RunScript(R"({"cmd":"deletePref","key":"a"})"
                       "\n"
                       R"({"cmd":"assert","what":"pref","key":"a","equals":null})"

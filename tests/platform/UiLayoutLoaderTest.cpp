@@ -143,10 +143,14 @@ TEST_F(LayoutLoaderTest, LoadsByResourcePath) {
   EXPECT_EQ(root->GetComponent<Text>()->text, "背包已满");
 
   EXPECT_EQ(LayoutLoader::Load("ui/Nowhere", &canvas()), nullptr);
-  EXPECT_EQ(LayoutLoader::errors(), std::vector<std::string>{"ui/Nowhere: the layout cannot be read"});
+  ASSERT_EQ(LayoutLoader::errors().size(), 1u);
+  EXPECT_EQ(LayoutLoader::errors()[0].rfind("ui/Nowhere: the layout cannot be read: ", 0), 0u);
+  EXPECT_NE(LayoutLoader::errors()[0].find("Nowhere.json: file not found"), std::string::npos);
   Write("ui/Torn.json", R"({"name": "Torn", "type": )");
   EXPECT_EQ(LayoutLoader::Load("ui/Torn", &canvas()), nullptr);
-  EXPECT_TRUE(engine::Log::Contains("is not valid JSON"));
+  ASSERT_EQ(LayoutLoader::errors().size(), 1u);
+  EXPECT_NE(LayoutLoader::errors()[0].find("Torn.json:1:26: not valid JSON: syntax error"), std::string::npos)
+      << LayoutLoader::errors()[0];
 }
 
 TEST_F(LayoutLoaderTest, ALayoutReadOnceIsReadAgainWhenItsFileChanges) {

@@ -24,7 +24,9 @@ void MainSceneTest::BootWith(const std::function<void()>& beforeFirstFrame) {
   world_->RunFrames(1);
 }
 
-void MainSceneTest::Restart() {
+void MainSceneTest::Restart() { RestartWith([] {}); }
+
+void MainSceneTest::RestartWith(const std::function<void()>& beforeFirstFrame) {
   world_.reset();
-  Boot();
+  BootWith(beforeFirstFrame);
 }

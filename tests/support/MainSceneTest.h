@@ -18,6 +18,7 @@ class MainSceneTest : public ::testing::Test {
   // Builds the main scene, lets the test add to it, then runs the first frame.
   void BootWith(const std::function<void()>& beforeFirstFrame);
   void Restart();
+  void RestartWith(const std::function<void()>& beforeFirstFrame);
   void Frames(int n) { world_->RunFrames(n); }
   engine::World& world() { return *world_; }
 

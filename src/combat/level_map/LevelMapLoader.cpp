@@ -102,9 +102,10 @@ std::string LevelMapLoader::PathOf(MapName name) { return "levels/" + std::strin
 
 std::optional<LevelMap> LevelMapLoader::Load(MapName name) {
   const std::string file = PathOf(name);
-  const std::optional<nlohmann::json> doc = engine::Resources::LoadJson(file);
+  std::string fault;
+  const std::optional<nlohmann::json> doc = engine::Resources::LoadJson(file, fault);
   if (!doc) {
-    engine::Log::Error("Level map " + file + ": cannot be read (the file is missing or is not JSON)");
+    engine::Log::Error("Level map " + file + ": cannot be read: " + fault);
     return std::nullopt;
   }
   return Parse(*doc, file, name);

@@ -5,6 +5,7 @@
 #include "combat/PrefabParts.h"
 #include "combat/level_map/LevelControllerRegistry.h"
 #include "combat/level_map/LevelMapLoader.h"
+#include "combat/level_map/LevelSceneDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -15,11 +16,7 @@ namespace {
 
 using engine::GameObject;
 
-// ---- designer values ----
-constexpr float kFloorTile = 3.0f;  // units a floor picture covers before it repeats
-constexpr float kWallTile = 1.0f;   // ... and a wall picture: walls are about a unit thick
-constexpr engine::Color kFloorTint{0.3f, 0.3f, 0.3f, 1};  // a dim floor keeps fighters and loot in front
-constexpr engine::Color kAreaTint{1, 1, 1, 0.55f};  // the floor shows through an extraction area
+constexpr LevelSceneDef kDef{};
 
 // None: the map's controller draws its own (classrooms, SchoolPrefabs.cpp).
 struct MapLook {
@@ -72,7 +69,7 @@ void AddFloor(GameObject* root, const LevelMap& map) {
   const char* picture = LookOf(map.thisMapName).floor;
   if (!picture) return;
   GameObject* floor = Child(root, std::string(level_scene::kFloor), map.size / 2);
-  AddTiles(floor, picture, map.size, kFloorTile, PrefabParts::kFloorOrder)->color = kFloorTint;
+  AddTiles(floor, picture, map.size, kDef.floorTile, PrefabParts::kFloorOrder)->color = kDef.floorTint;
 }
 
 void AddWalls(GameObject* root, const LevelMap& map) {
@@ -81,7 +78,7 @@ void AddWalls(GameObject* root, const LevelMap& map) {
     GameObject* g = Child(parent, "Wall" + std::to_string(wall.id), wall.rect.center);
     g->tag = level_scene::kWallTag;
     AddBox(g, wall.rect.size, false);
-    AddTiles(g, LookOf(map.thisMapName).wall, wall.rect.size, kWallTile, PrefabParts::kWallOrder);
+    AddTiles(g, LookOf(map.thisMapName).wall, wall.rect.size, kDef.wallTile, PrefabParts::kWallOrder);
   }
 }
 
@@ -91,7 +88,7 @@ void AddLeavePoints(GameObject* root, const std::vector<MapLeavePoint>& points) 
     GameObject* g = Child(parent, p.name.empty() ? "LeavePoint" + std::to_string(p.id) : p.name, p.area.center);
     g->tag = level_scene::kLeavePointTag;
     AddBox(g, p.area.size, true);
-    PrefabParts::AddSprite(g, "Sprites/场景/撤离点", p.area.size, PrefabParts::kAreaOrder)->color = kAreaTint;
+    PrefabParts::AddSprite(g, "Sprites/场景/撤离点", p.area.size, PrefabParts::kAreaOrder)->color = kDef.areaTint;
     Child(g, std::string(level_scene::kProgress), p.progressPosition);
   }
 }

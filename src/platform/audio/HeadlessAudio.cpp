@@ -48,6 +48,7 @@ void HeadlessAudio::Record(AudioEventKind kind, AudioSource& source, const Audio
   events_.push_back({kind, Ref<AudioSource>(&source), source.gameObject().name, clip ? clip->name : std::string(),
                      kind == AudioEventKind::Play && source.loop, source.volume * volumeScale, source.mute,
                      Time::unscaledTime()});
+  if (events_.size() > kKeptEvents) events_.pop_front();
 }
 
 void HeadlessAudio::ForgetFinished() {

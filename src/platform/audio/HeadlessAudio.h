@@ -2,6 +2,7 @@
 // The back end used headless: no sound, but it keeps what would be playing
 // (on real time, as sound does not slow with the time scale) and records every
 // request so that tests and the driver can check what played.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ class HeadlessAudio : public AudioBackend {
   void Stop(AudioSource& source) override;
   bool IsPlaying(const AudioSource& source) const override;
 
-  const std::vector<AudioEvent>& events() const { return events_; }
+  // The record keeps the latest kKeptEvents requests: a long headless run (a soak)
+  // would otherwise grow by every sound it plays.
+  static constexpr size_t kKeptEvents = 4096;
+  const std::deque<AudioEvent>& events() const { return events_; }
   size_t Count(AudioEventKind kind, std::string_view clip = {}) const;
   void ClearEvents() { events_.clear(); }
 
@@ -48,7 +52,7 @@ class HeadlessAudio : public AudioBackend {
   void ForgetFinished();
 
   std::vector<Sounding> sounding_;
-  std::vector<AudioEvent> events_;
+  std::deque<AudioEvent> events_;
 };
 
 }  // namespace engine

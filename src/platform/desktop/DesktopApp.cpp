@@ -11,6 +11,7 @@
 
 #include "desktop/GlPreload.h"
 #include "desktop/PictureSignature.h"
+#include "driver/DriverArgs.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -32,16 +33,6 @@ double Now() {
 void SleepUntil(double when) {
   const double left = when - Now();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-}
-
-// Same limits and pace as the headless commands, so a script means the same in both.
-bool ReadCount(const nlohmann::json& args, const char* key, const char* what, double most, double& out,
-               std::string& error) {
-  auto it = args.find(key);
-  if (it == args.end() || !it->is_number()) return error = std::string("needs a number \"") + key + "\"", false;
-  out = it->get<double>();
-  if (out < 0 || out > most) return error = std::string(what) + " out of range", false;
-  return true;
 }
 
 }  // namespace
@@ -222,16 +213,17 @@ void DesktopApp::ReadDisplayRate() { pacer_.SetDisplayRate(window_.RefreshRate()
 
 void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
   driver.RegisterAction("frames", [this, &world](const nlohmann::json& a, std::string& e) {
-    double n = 0;
-    if (!ReadCount(a, "n", "frame count", 1e7, n, e)) return false;
-    for (int i = 0; i < static_cast<int>(n); ++i)
+    // Same limits and pace as the headless commands, so a script means the same in both.
+    int n = 0;
+    if (!DriverArgs::WholeNumber(a, "n", 0, DriverArgs::kMostFrames, n, e)) return false;
+    for (int i = 0; i < n; ++i)
       if (!ScriptedFrame(world, e)) return false;
     return true;
   });
   // Real seconds of 1/60 s frames, as headless: it ends even while the game is paused.
   driver.RegisterAction("seconds", [this, &world](const nlohmann::json& a, std::string& e) {
     double s = 0;
-    if (!ReadCount(a, "s", "seconds", 36000, s, e)) return false;
+    if (!DriverArgs::Number(a, "s", 0, DriverArgs::kMostSeconds, s, e)) return false;
     const double end = Time::unscaledTime() + s - 1e-6;
     while (Time::unscaledTime() < end)
       if (!ScriptedFrame(world, e)) return false;
@@ -239,7 +231,7 @@ void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
   });
   driver.RegisterAction("gameSeconds", [this, &world](const nlohmann::json& a, std::string& e) {
     double s = 0;
-    if (!ReadCount(a, "s", "seconds", 36000, s, e)) return false;
+    if (!DriverArgs::Number(a, "s", 0, DriverArgs::kMostSeconds, s, e)) return false;
     const double end = Time::time() + s - 1e-6;
     while (Time::time() < end) {
       if (Time::timeScale() <= 0) return e = "the game is paused: game time does not advance", false;

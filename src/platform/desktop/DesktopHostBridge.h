@@ -12,6 +12,7 @@ class DesktopHostBridge : public HostBridge {
  public:
   void SendStateCode(int code) override;
   std::string ChannelName() const override { return "desktop"; }
+  bool AdvertShowing() const override { return overlay_.showing(); }
   AdvertOverlay& overlay() { return overlay_; }
 
  protected:

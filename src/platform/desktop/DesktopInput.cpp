@@ -73,7 +73,10 @@ void DesktopInput::Handle(const SDL_Event& e, const ViewGeometry& view) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(e, view); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseKeys();
+      if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+      ReleaseKeys();
+      Input::SetKey(Input::kFocusLost, true);
+      Input::SetKey(Input::kFocusLost, false);
       break;
     default: gamepads_.Handle(e); break;
   }

@@ -19,6 +19,8 @@ using Json = nlohmann::json;
 
 using DriverArgs::Number;
 using DriverArgs::Text;
+using DriverArgs::kMostFrames;
+using DriverArgs::kMostSeconds;
 
 std::string Show(const Json& v) { return v.dump(); }
 
@@ -124,25 +126,22 @@ void ScriptDriver::RegisterAction(std::string cmd, Action action) { actions_[std
 
 void ScriptDriver::RegisterBuiltins() {
   RegisterAction("frames", [](const Json& a, std::string& e) {
-    double n = 0;
-    if (!Number(a, "n", n, e)) return false;
-    if (n < 0 || n > 1e7) return e = "frame count out of range", false;
-    World::Current().RunFrames(static_cast<int>(n));
+    int n = 0;
+    if (!DriverArgs::WholeNumber(a, "n", 0, kMostFrames, n, e)) return false;
+    World::Current().RunFrames(n);
     return true;
   });
   // Real seconds of 1/60 s frames: it ends even while the game is paused.
   RegisterAction("seconds", [](const Json& a, std::string& e) {
     double s = 0;
-    if (!Number(a, "s", s, e)) return false;
-    if (s < 0 || s > 36000) return e = "seconds out of range", false;
+    if (!Number(a, "s", 0, kMostSeconds, s, e)) return false;
     World::Current().RunSeconds(s);
     return true;
   });
   // Seconds of game time: refused while the game is paused, where it would never end.
   RegisterAction("gameSeconds", [](const Json& a, std::string& e) {
     double s = 0;
-    if (!Number(a, "s", s, e)) return false;
-    if (s < 0 || s > 36000) return e = "seconds out of range", false;
+    if (!Number(a, "s", 0, kMostSeconds, s, e)) return false;
     const double end = Time::time() + s - 1e-6;
     while (Time::time() < end) {
       if (Time::timeScale() <= 0) return e = "the game is paused: game time does not advance", false;
@@ -151,9 +150,10 @@ void ScriptDriver::RegisterBuiltins() {
     return true;
   });
   RegisterAction("seed", [](const Json& a, std::string& e) {
-    double v = 0;
-    if (!Number(a, "value", v, e)) return false;
-    Random::InitState(static_cast<uint32_t>(static_cast<long long>(v)));
+    uint64_t v = 0;
+    if (!DriverArgs::Bits64(a, "value", v, e)) return false;
+    // The generator takes 32 bits: the seed's low ones.
+    Random::InitState(static_cast<uint32_t>(v));
     return true;
   });
   RegisterAction("clearLog", [](const Json&, std::string&) {
@@ -181,10 +181,10 @@ void ScriptDriver::RegisterBuiltins() {
   RegisterAction("setPref", [](const Json& a, std::string& e) {
     std::string key;
     if (!Text(a, "key", key, e)) return false;
-    auto value = a.find("value");
-    if (value != a.end() && value->is_number_integer()) PlayerPrefs::SetInt(key, value->get<int>());
-    else if (value != a.end() && value->is_string()) PlayerPrefs::SetString(key, value->get<std::string>());
-    else return e = "needs a whole number or a text \"value\"", false;
+    int number = 0;
+    if (a.contains("value") && a["value"].is_string()) PlayerPrefs::SetString(key, a["value"].get<std::string>());
+    else if (DriverArgs::WholeNumber(a, "value", number, e)) PlayerPrefs::SetInt(key, number);
+    else return e = "needs a text or " + e.substr(6), false;
     return true;
   });
   RegisterAction("deletePref", [](const Json& a, std::string& e) {
@@ -238,8 +238,7 @@ bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
 
 bool ScriptDriver::Until(const Json& line, Json& result, std::string& error) {
   double within = 0;
-  if (!Number(line, "within", within, error)) return false;
-  if (within < 0 || within > 36000) return error = "\"within\" out of range", false;
+  if (!Number(line, "within", 0, kMostSeconds, within, error)) return false;
   // Real seconds, so that a wait for something that pauses the game ends too.
   const double end = Time::unscaledTime() + within - 1e-6;
   while (!Assert(line, result, error)) {

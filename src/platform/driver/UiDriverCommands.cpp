@@ -147,9 +147,10 @@ void Register(ScriptDriver& driver, HeadlessHostBridge* host, HeadlessAudio* aud
   RegisterWidgetReads(driver);
   if (host) {
     driver.RegisterAction("advert", [host](const Json& a, std::string& e) {
-      bool grant = false;
-      if (!DriverArgs::OptionalBool(a, "grant", grant, e)) return false;
-      host->QueueAdvertAnswer(grant);
+      bool grant = false, hold = false;
+      if (!DriverArgs::OptionalBool(a, "grant", grant, e) || !DriverArgs::OptionalBool(a, "hold", hold, e)) return false;
+      if (hold) host->HoldNextAdvert();
+      else host->QueueAdvertAnswer(grant);
       return true;
     });
     driver.RegisterQuery("hostCodes", [host](const Json&, Json& v, std::string&) {

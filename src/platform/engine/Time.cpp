@@ -7,11 +7,13 @@ void Time::Reset() {
   time_ = unscaledTime_ = 0;
   frameCount_ = 0;
   timeScale_ = 1;
+  held_ = false;
 }
 
-void Time::Advance(float unscaledDt) {
+void Time::Advance(float unscaledDt, bool held) {
+  held_ = held;
   unscaledDeltaTime_ = unscaledDt;
-  deltaTime_ = unscaledDt * timeScale_;
+  deltaTime_ = unscaledDt * timeScale();
   unscaledTime_ += unscaledDt;
   time_ += deltaTime_;
   ++frameCount_;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "host/HostBridge.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ bool World::Exists() { return g_current != nullptr; }
 // ---- frame loop ----
 
 void World::Frame(float unscaledDt) {
-  Time::Advance(unscaledDt);
+  // An advert covering the game holds its time, as a pause box would.
+  Time::Advance(unscaledDt, HostBridge::Current().AdvertShowing());
   ProcessSceneOperations();
   StartPending();
   RunSystems(FrameSystem::Phase::BeforeUpdate);

@@ -1,8 +1,10 @@
 #pragma once
 // The host headless: adverts answer as a test or script said beforehand, in
-// order, and are refused (with a log line) when nothing was said. State codes
-// are kept for checking.
+// order, and are refused (with a log line) when nothing was said. An advert
+// can also be held open, showing, until the next answer settles it, as a real
+// one stays up for its length. State codes are kept for checking.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,12 @@ namespace engine {
 
 class HeadlessHostBridge : public HostBridge {
  public:
-  // Queues the answer to the next advert not yet answered.
-  void QueueAdvertAnswer(bool grant) { answers_.push_back(grant); }
+  // Answers the advert held open, if one is; otherwise queues the answer to
+  // the next advert not yet answered.
+  void QueueAdvertAnswer(bool grant);
+  // The next advert stays showing until an answer comes.
+  void HoldNextAdvert() { holdNext_ = true; }
+  bool AdvertShowing() const override { return held_.has_value(); }
   size_t pendingAnswers() const { return answers_.size(); }
   int advertsShown() const { return advertsShown_; }
 
@@ -28,6 +34,8 @@ class HeadlessHostBridge : public HostBridge {
 
  private:
   std::deque<bool> answers_;
+  bool holdNext_ = false;
+  std::optional<RewardTicket> held_;
   std::vector<int> stateCodes_;
   std::string channel_ = "headless";
   int advertsShown_ = 0;

@@ -72,6 +72,11 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 
 bool PlayerPrefs::HasKey(std::string_view key) { return State().cache.Find(key) != nullptr; }
 
+bool PlayerPrefs::HoldsInt(std::string_view key) {
+  const PrefValue* value = State().cache.Find(key);
+  return value && std::holds_alternative<int>(*value);
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
   State().cache.Erase(key);
   if (State().file) State().file->Delete(key);

@@ -25,6 +25,8 @@ class PlayerPrefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // Whether the key holds an integer (false when it holds a string or nothing).
+  static bool HoldsInt(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // "" when the store lives in memory.

@@ -7,6 +7,7 @@
 #include "audio/WavInfo.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "resources/JsonFile.h"
 #include "resources/PngInfo.h"
 #include "resources/ResourcePath.h"
 
@@ -78,19 +79,17 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path, st
 std::optional<std::filesystem::path> Resources::DataFile(std::string_view path) { return Locate(path, ".json", "data"); }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  std::string fault;
+  return LoadJson(path, fault);
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path, std::string& fault) {
   const auto file = Locate(path, ".json", "data");
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Log::Error("Resources: no data file " + file->string());
-    return std::nullopt;
-  }
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("Resources: " + file->string() + " is not valid JSON: " + e.what());
-    return std::nullopt;
-  }
+  if (!file) return fault = ResourcePath::Printable(path) + ": the path is refused", std::nullopt;
+  nlohmann::json doc;
+  if (JsonFile::Read(*file, doc, fault)) return doc;
+  Log::Error("Resources: " + fault);
+  return std::nullopt;
 }
 
 namespace {

@@ -34,6 +34,8 @@ class Resources {
   // "Data/ItemDataDic" reads Data/ItemDataDic.json; a path with its own
   // extension (".json", ".tmj") is read as it stands. Nothing on any fault.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  // The same, with what was wrong (the file named) in fault.
+  static std::optional<nlohmann::json> LoadJson(std::string_view path, std::string& fault);
   // The file LoadJson would read for path; none when the path is refused.
   static std::optional<std::filesystem::path> DataFile(std::string_view path);
   // The PNG at path (".png" optional), cached by path. A missing or unreadable

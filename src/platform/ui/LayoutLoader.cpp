@@ -165,9 +165,10 @@ GameObject* LayoutLoader::Load(std::string_view path, GameObject* parent) {
       return MakeUnit(*it->second.root, parent);
     }
   }
-  const auto layout = Resources::LoadJson(path);
+  std::string fault;
+  const auto layout = Resources::LoadJson(path, fault);
   if (!layout) {
-    Errors() = {std::string(path) + ": the layout cannot be read"};
+    Errors() = {std::string(path) + ": the layout cannot be read: " + fault};
     Log::Error("LayoutLoader: " + Errors().front());
     return nullptr;
   }

@@ -1,0 +1,25 @@
+// Any bytes as a catalogue table (CSV): read, or refused with a fault naming
+// the file, line and column; never a crash.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "items/CatalogueFault.h"
+#include "items/CsvTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("pawstrike_fuzz_" + std::to_string(::getpid()) + ".csv");
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                 static_cast<std::streamsize>(size));
+  try {
+    (void)CsvTable::Read(file);
+  } catch (const CatalogueFault& fault) {
+    if (fault.file != file.string()) __builtin_trap();
+  }
+  return 0;
+}
