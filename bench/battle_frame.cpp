@@ -18,6 +18,7 @@
 
 #include "audio/AudioBackend.h"
 #include "combat/Bullet.h"
+#include "combat/CombatEvents.h"
 #include "combat/Dark_Level.h"
 #include "combat/Enemy.h"
 #include "combat/ObjectPool.h"
@@ -172,7 +173,11 @@ void RunBattle(benchmark::State& state, Battle& battle) {
   }
   constexpr int kCounted = 1200;
   bench::AllocationCounter::Reset();
-  for (int i = 0; i < kCounted; ++i) battle.Frame();
+  size_t events = 0;  // hits and kills shown, so the figure covers the fight's feedback too
+  for (int i = 0; i < kCounted; ++i) {
+    battle.Frame();
+    events += CombatEvents::Current()->LastFrame().size();
+  }
   const double allocsPerFrame = static_cast<double>(bench::AllocationCounter::Count()) / kCounted;
   for (auto _ : state) battle.Frame();
   if (Battle::Paused()) state.SkipWithError("the game paused itself while timed");
@@ -180,6 +185,7 @@ void RunBattle(benchmark::State& state, Battle& battle) {
   state.counters["teammates"] = battle.Teammates();
   state.counters["bullets_in_flight"] = battle.BulletsInFlight();
   state.counters["allocs_per_frame"] = allocsPerFrame;
+  state.counters["combat_events_per_frame"] = static_cast<double>(events) / kCounted;
 }
 void BM_BattleFrame(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

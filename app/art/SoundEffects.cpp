@@ -148,6 +148,39 @@ std::vector<float> Card() {
   });
 }
 
+// A hit on another fighter: a short dull smack, under the shot so both are heard.
+std::vector<float> Hit() {
+  Noise noise(83);
+  LowPass body;
+  body.SetCutoff(1400.0f, kRate);
+  return Render(0.09, [&](double t) {
+    return 0.9f * body.Next(noise.Next()) * Synth::Decay(t, 0.018) +
+           0.6f * Synth::Sine(GlidePhase(t, 160.0, 320.0, 0.02)) * Synth::Decay(t, 0.03);
+  });
+}
+
+// The player is hurt: a lower thud with a falling grunt-like tone, told apart from a hit dealt.
+std::vector<float> Hurt() {
+  Noise noise(89);
+  LowPass body;
+  body.SetCutoff(700.0f, kRate);
+  return Render(0.25, [&](double t) {
+    return 0.6f * body.Next(noise.Next()) * Synth::Decay(t, 0.04) +
+           0.8f * Synth::Sine(GlidePhase(t, 110.0, 260.0, 0.08)) * Synth::Decay(t, 0.09);
+  });
+}
+
+// A fighter dies: a falling tone over a long low rumble.
+std::vector<float> Death() {
+  Noise noise(97);
+  LowPass rumble;
+  rumble.SetCutoff(400.0f, kRate);
+  return Render(0.6, [&](double t) {
+    return 0.7f * Synth::Sine(GlidePhase(t, 70.0, 420.0, 0.2)) * Synth::Decay(t, 0.25) +
+           0.8f * rumble.Next(noise.Next()) * Synth::Decay(t, 0.18);
+  });
+}
+
 struct Recipe {
   std::string_view name;
   std::vector<float> (*make)();
@@ -157,7 +190,8 @@ struct Recipe {
 constexpr Recipe kRecipes[] = {
     {"click", Click, 0.6f},       {"shot", Shot, 0.9f},    {"reload", Reload, 0.7f}, {"footstep", Footstep, 0.45f},
     {"sword", Sword, 0.7f},       {"coin", Coin, 0.7f},    {"scratch", Scratch, 0.5f}, {"fail", Fail, 0.7f},
-    {"win", Win, 0.75f},          {"card", Card, 0.6f},
+    {"win", Win, 0.75f},          {"card", Card, 0.6f},    {"hit", Hit, 0.6f},       {"hurt", Hurt, 0.8f},
+    {"death", Death, 0.75f},
 };
 
 // Ends every effect at silence, so no click follows it.

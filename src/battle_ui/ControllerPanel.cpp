@@ -1,10 +1,12 @@
 #include "battle_ui/ControllerPanel.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "battle_ui/CtrlHintPanel.h"
 #include "battle_ui/CutdownVedioBtn.h"
+#include "battle_ui/HurtEdge.h"
 #include "battle_ui/ReachButton.h"
 #include "combat/Chicken_Level.h"
 #include "combat/Level.h"
@@ -34,6 +36,11 @@ using engine::ui::Text;
 
 namespace {
 
+// A slot's back as the layout draws it (#FFFFFF26), and the held one's: warm
+// and stronger, so it reads at a glance over any floor.
+constexpr engine::Color kSlotTint{1, 1, 1, 0x26 / 255.0f};
+constexpr engine::Color kHeldSlotTint{1, 0.8f, 0.2f, 0.55f};
+
 bool IsEmptyGun(const GunItemData* gun) { return !gun || gun->IsEmpty(); }
 
 MapType CurrentMapType() {
@@ -61,6 +68,7 @@ void MainHint(const char* text) {
 
 void ControllerPanel::Awake() {
   Bind();
+  hurtEdge = HurtEdge::Build(gameObject());
 }
 
 void ControllerPanel::Bind() {
@@ -163,12 +171,15 @@ void ControllerPanel::WireAdverts() {
   });
 }
 
+std::array<std::pair<Image*, NowUseWeaponType>, 4> ControllerPanel::WeaponSlotImages() const {
+  return {{{handgunImg, NowUseWeaponType::手枪},
+           {knifeImg, NowUseWeaponType::近战武器},
+           {mainWeaponImg, NowUseWeaponType::主武器},
+           {supWeaponImg, NowUseWeaponType::副武器}}};
+}
+
 void ControllerPanel::WireWeaponSlots() {
-  const std::pair<Image*, NowUseWeaponType> slots[] = {{handgunImg, NowUseWeaponType::手枪},
-                                                       {knifeImg, NowUseWeaponType::近战武器},
-                                                       {mainWeaponImg, NowUseWeaponType::主武器},
-                                                       {supWeaponImg, NowUseWeaponType::副武器}};
-  for (const auto& [img, slot] : slots) {
+  for (const auto& [img, slot] : WeaponSlotImages()) {
     GameObject* holder = img ? img->gameObject().parent() : nullptr;
     Button* button = holder ? holder->GetComponent<Button>() : nullptr;
     if (!button) continue;
@@ -290,6 +301,10 @@ void ControllerPanel::RedrawWeapons(const Player& p) {
   if (pictures) UpdateWeaponImage();
   for (size_t i = 0; i < 3; ++i)
     if (counters[i]) CheckBullet(kWeapons[i]);
+  if (shown_.held != static_cast<int>(p.nowUseWeaponType)) {
+    shown_.held = static_cast<int>(p.nowUseWeaponType);
+    MarkHeldSlot(p.nowUseWeaponType);
+  }
   if (shown_.namesHidden != static_cast<int>(gm.hideWeaponTextSwtich)) {
     shown_.namesHidden = gm.hideWeaponTextSwtich;
     for (Text* name : {handgunName, knifeName, mainWeaponName, supWeaponName}) Show(name, !gm.hideWeaponTextSwtich);
@@ -439,6 +454,14 @@ Text* ControllerPanel::BulletText(NowUseWeaponType type) const {
 
 void ControllerPanel::CloseBulletText(NowUseWeaponType type) {
   if (Text* counter = BulletText(type)) counter->text.clear();
+}
+
+void ControllerPanel::MarkHeldSlot(NowUseWeaponType held) {
+  for (const auto& [img, slot] : WeaponSlotImages()) {
+    GameObject* holder = img ? img->gameObject().parent() : nullptr;
+    Image* back = holder ? holder->GetComponent<Image>() : nullptr;
+    if (back) back->color = slot == held ? kHeldSlotTint : kSlotTint;
+  }
 }
 
 void ControllerPanel::UpdateWeaponImage() {

@@ -7,6 +7,7 @@
 // and the mode widgets: teammates, invincibility for an advert, the wave
 // counter, the silver coins and classroom title, the kill-race score and the
 // call-mech button with the power-mech countdown.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class CtrlHintPanel;
+class HurtEdge;
 class CutdownVedioBtn;
 class GunItemData;
 class Player;
@@ -74,6 +76,7 @@ class ControllerPanel : public PanelBase, public BattleScreen {
   engine::ui::Text* levelNameTitle = nullptr;
   CutdownVedioBtn* callMechVideoBtn = nullptr;
   CtrlHintPanel* ctrlHintPanel = nullptr;
+  HurtEdge* hurtEdge = nullptr;  // built in Awake, over the widgets
   engine::GameObject* callMechCutDownObj = nullptr;
   engine::ui::Text* callMechCutDownText = nullptr;
 
@@ -122,12 +125,16 @@ class ControllerPanel : public PanelBase, public BattleScreen {
   void Bind();
   void Wire();
   void WireWeaponSlots();
+  // Each weapon slot's picture (its parent is the slot's button) and the weapon it holds.
+  std::array<std::pair<engine::ui::Image*, NowUseWeaponType>, 4> WeaponSlotImages() const;
   void WireAdverts();
   // What the screen shows of the fight, pulled every frame; each part is
   // redrawn only when what it shows changed.
   void RedrawPulled();
   void HandSticksTo(Player& p);
   void RedrawWeapons(const Player& p);
+  // The held weapon's slot is lit, the others dim as the layout draws them.
+  void MarkHeldSlot(NowUseWeaponType held);
   void RedrawCallMech(const Player& p);
   void RedrawModeWidgets();
   void ReloadChangedWeapons();
@@ -153,6 +160,7 @@ class ControllerPanel : public PanelBase, public BattleScreen {
     // -1: not drawn yet, whatever the widgets show.
     SlotShown slots[3];  // main weapon, secondary weapon, handgun
     int namesHidden = -1;
+    int held = -1;  // the NowUseWeaponType marked
     int hpChanges = -1;
     int reachEmptied = -1;
     int mechShown = -1;

@@ -1,5 +1,8 @@
 #include "combat/Character.h"
 
+#include "combat/CombatEvents.h"
+#include "engine/Transform.h"
+
 #include <algorithm>
 
 int Character::AddDieEvent(ActionEvent handler) {
@@ -23,3 +26,9 @@ void Character::DieEventClear() {
   DieEvent.clear();
   DieEvent.push_back({nextHandlerId_++, kNothing});
 }
+
+void Character::ReportHit(int taken) {
+  CombatEvents::Report({CombatEvent::Kind::Hit, thisType, taken, transform().position(), this});
+}
+
+void Character::ReportKill() { CombatEvents::Report({CombatEvent::Kind::Kill, thisType, 0, transform().position(), this}); }

@@ -7,6 +7,9 @@
 #include "core/CharacterType.h"
 #include "engine/Component.h"
 
+namespace engine {
+class SpriteRenderer;
+}
 class ShotAnim;
 class CharacterWallCheck;
 
@@ -18,6 +21,7 @@ class Character : public engine::Component {
   CharacterType thisType = CharacterType::Player;
   ShotAnim* shotAnim = nullptr;
   CharacterWallCheck* wallChecker = nullptr;
+  engine::SpriteRenderer* bodyRender = nullptr;  // the picture a hit flashes; set by the template
 
   // A hit from a bullet (or a claw) fired by from.
   virtual void Hurt(int damage, CharacterType from) = 0;
@@ -29,6 +33,11 @@ class Character : public engine::Component {
   // Leaves one handler that does nothing; fighters call it before registering
   // theirs each time they are (re)initialised.
   void DieEventClear();
+
+ protected:
+  // Tell the frame's combat events (CombatEvents) what happened to this fighter.
+  void ReportHit(int taken);
+  void ReportKill();
 
  private:
   struct Handler {

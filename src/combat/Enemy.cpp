@@ -1,5 +1,6 @@
 #include "combat/Enemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/AiGun.h"
@@ -164,10 +165,13 @@ void Enemy::Hurt(int hurtNum, CharacterType from) {
   if (nowState == CharacterState::死亡) return;
   if (from == CharacterType::Player && !Target())
     if (const Level* level = Level::Current(); level && level->m_player) atkTarget = &level->m_player->gameObject();
+  const int before = hp;
   SetHP(hp - GameManager::DamageCompute(hurtNum, defense, from));
+  ReportHit(before - std::max(hp, 0));
   if (hp > 0) return;
   SetHP(0);
   nowState = CharacterState::死亡;
+  ReportKill();
   Die();
 }
 

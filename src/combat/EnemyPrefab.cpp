@@ -25,6 +25,7 @@ engine::GameObject* BuildEnemy(engine::GameObject* parent) {
   const DogParts dog = AddDog(g);
   e->dogT = dog.dogT;
   e->characterSprite = dog.skin;
+  e->bodyRender = dog.skin;
   e->headArmorSprite = dog.head;
   e->bodyArmorSprite = dog.body;
 

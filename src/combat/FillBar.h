@@ -14,7 +14,7 @@ class FillBar : public engine::Component {
  public:
   engine::SpriteRenderer* fill = nullptr;  // set on the template
   float width = 1;                         // world units at amount 1
-  float height = 0.12f;
+  float height = 0.2f;                     // world units: a fifth of a dog, readable at 1280 x 720
 
   float fillAmount() const { return amount_; }
   // Clamped to 0 ... 1; a NaN reads as 0.

@@ -7,6 +7,7 @@
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/Enemy.h"
+#include "combat/HitFeedback.h"
 #include "combat/Player.h"
 #include "core/Balance.h"
 #include "core/RougeRun.h"
@@ -68,6 +69,7 @@ void Level::BecomeCurrent() {
 
 void Level::Awake() {
   CombatPrefabs::RegisterAll();
+  gameObject().AddComponent<HitFeedback>();
   RegisterInvokable("InsEnemy", [this] { InsEnemy(); });
 }
 

@@ -64,12 +64,16 @@ void Player::SetHP(int value) {
 
 void Player::Hurt(int damage, CharacterType from) {
   if (muteki || nowState == CharacterState::死亡) return;
+  const int before = hp;
   SetHP(hp - GameManager::DamageCompute(damage, defense, from));
+  ReportHit(before - std::max(hp, 0));
   if (GameManager* gm = GameManager::instance) {
     WearArmor(gm->loadout.nowUseHeadArmor, damage, "   头盔损坏!");
     WearArmor(gm->loadout.nowUseBodyArmor, damage, "   护甲损坏!");
   }
-  if (hp <= 0) Die();
+  if (hp > 0) return;
+  ReportKill();
+  Die();
 }
 
 void Player::WearArmor(std::shared_ptr<ArmorItemData>& armor, int damage, const char* hint) {

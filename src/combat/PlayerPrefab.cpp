@@ -35,6 +35,7 @@ engine::GameObject* BuildPlayer(engine::GameObject* parent) {
   const DogParts dog = AddDog(g);
   p->dogT = dog.dogT;
   p->playerSkin = dog.skin;
+  p->bodyRender = dog.skin;
   p->headSprite = dog.head;
   p->bodySprite = dog.body;
 

@@ -18,8 +18,10 @@ namespace {
 // so the boxes of two sides never meet at a corner.
 constexpr float kSideThickness = 0.1f;
 constexpr float kSideCover = 0.7f;
-// A bar's background is dimmed, so that the fill reads against it whatever its colours.
-constexpr engine::Color kBarBackTint{0.4f, 0.4f, 0.4f, 1};
+// A bar's background is near black and a little larger than the fill, so the
+// fill reads against any floor, with a dark rim round it.
+constexpr engine::Color kBarBackTint{0.08f, 0.08f, 0.1f, 0.9f};
+constexpr float kBarRim = 0.04f;  // units on each side of the fill
 }  // namespace
 
 engine::GameObject* Child(std::string name, engine::GameObject* parent, engine::Vector3 localPosition) {
@@ -79,7 +81,7 @@ FillBar* AddBar(engine::GameObject* owner, std::string name, engine::Vector3 loc
   engine::GameObject* g = Child(std::move(name), owner, localPosition);
   auto* bar = g->AddComponent<FillBar>();
   bar->width = width;
-  AddSprite(g, "UI/血条/底框", {width, bar->height}, kBarOrder)->color = kBarBackTint;
+  AddSprite(g, "UI/血条/底框", {width + 2 * kBarRim, bar->height + 2 * kBarRim}, kBarOrder)->color = kBarBackTint;
   bar->fill = AddSprite(Child("Fill", g), fillPicture, {width, bar->height}, kBarOrder + 1);
   return bar;
 }

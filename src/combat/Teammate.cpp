@@ -118,10 +118,13 @@ void Teammate::SetHP(int value) {
 
 void Teammate::Hurt(int hurtNum, CharacterType from) {
   if (nowState == CharacterState::死亡) return;
+  const int before = hp;
   SetHP(hp - GameManager::DamageCompute(hurtNum, defense, from));
+  ReportHit(before - std::max(hp, 0));
   if (hp > 0) return;
   SetHP(0);
   nowState = CharacterState::死亡;
+  ReportKill();
   EnemyDie();
 }
 

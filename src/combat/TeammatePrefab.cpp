@@ -53,6 +53,7 @@ engine::GameObject* BuildTeammate(engine::GameObject* parent) {
   const DogParts dog = AddDog(g);
   t->dogT = dog.dogT;
   t->characterSprite = dog.skin;
+  t->bodyRender = dog.skin;
   t->headArmorSprite = dog.head;
   t->bodyArmorSprite = dog.body;
 

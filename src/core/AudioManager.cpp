@@ -62,6 +62,8 @@ void AudioManager::LoadClips() {
   SE_Dic = {{SE_Type::点击音效, Click_SE},     {SE_Type::射击音效, Shot_SE},        {SE_Type::换弹音效, loadBullet_SE},
             {SE_Type::脚步音效, walk_SE},      {SE_Type::加钱音效, addMoney_SE},   {SE_Type::刮卡音效, scratchCard_SE},
             {SE_Type::失败音效, fail_SE},      {SE_Type::胜利音效, success_SE},    {SE_Type::点击卡片音效, clickCard_SE}};
+  // The fight's feedback clips are played by kind only.
+  for (SE_Type t : {SE_Type::命中音效, SE_Type::受伤音效, SE_Type::死亡音效}) SE_Dic[t] = LoadSe(t);
   BGM_Dic = {{BGM_Type::主界面背景音, mainMenu_BGM}, {BGM_Type::全局背景音, Game_Bgm}};
 }
 

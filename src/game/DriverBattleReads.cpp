@@ -7,6 +7,7 @@
 #include "combat/Dark_Level.h"
 #include "combat/Enemy.h"
 #include "combat/FillBar.h"
+#include "combat/HitFeedback.h"
 #include "combat/ObjectPool.h"
 #include "combat/Player.h"
 #include "combat/RewardBox.h"
@@ -122,6 +123,10 @@ Json LevelState(const Level& level) {
   out["enemiesLeft"] = alive;
   out["freeEnemyPoints"] = static_cast<int>(level.emptyEnemyPoints.size());
   if (const auto* dark = dynamic_cast<const Dark_Level*>(&level)) AddExtraction(*dark, out);
+  Json numbers = Json::array();
+  if (const auto* feedback = level.gameObject().GetComponent<HitFeedback>())
+    for (const engine::TextRenderer* n : feedback->NumbersShown()) numbers.push_back(n->text);
+  out["damageNumbers"] = numbers;
   return out;
 }
 

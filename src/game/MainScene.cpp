@@ -21,6 +21,7 @@
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "game/LoadingPanel.h"
+#include "game/TeachHint.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "inventory/BackPackPanel.h"
@@ -187,6 +188,9 @@ std::string BuildUi(PanelManager& panels) {
   ui.mainHint = LoadPanel<MainHintPanel>(MainHintPanel::kLayout, canvas);
   if (!ui.mainHint) return LayoutFault("the message box layout");
   panels.mainHintPanel = ui.mainHint;
+  auto* teach = LoadPanel<TeachHint>(TeachHint::kLayout, canvas);
+  if (!teach) return "the controls tutorial layout cannot be built (see the log)";
+  panels.controllerTeachHint = &teach->gameObject();
   ui.fade = MakeFade(canvas);
   panels.overFade = ui.fade;
   StackOverlays(ui);

@@ -4,7 +4,8 @@
 # walked, at 60 px a unit in a 1280 x 720 window, while the dog and its HP bar
 # stay at the centre), the keyboard walks it, the fire stick puts a flash and a
 # bullet in front of it, a hint shows over it, and standing in an extraction
-# point shows its countdown over the point and counts it down. Skipped (77)
+# point shows its countdown over the point and counts it down; a hit on the dog
+# floats its damage over it and reddens the screen's edge. Skipped (77)
 # without Xvfb or ImageMagick (see shots.sh).
 set -u
 game="$1"
@@ -49,6 +50,10 @@ empty='{"cmd":"game","op":"ChangeBulletNum","value":-70,"bulletType":3}
 {"cmd":"frames","n":2}
 {"cmd":"key","key":"r","down":false}
 {"cmd":"assert","what":"player","at":"/hint","equals":"   弹药不足！"}'
+# A hit on the dog: its damage floats over it and the screen's edge turns red.
+hurt='{"cmd":"game","op":"HitPlayer","damage":10}
+{"cmd":"frames","n":3}
+{"cmd":"assert","what":"level","at":"/damageNumbers","equals":["304"]}'
 # Frontier's LeavePoint3 covers x 53-56, y 18-22; its display hangs at (54.5, 22.75).
 extract='{"cmd":"game","op":"PlacePlayer","x":54.5,"y":20}'
 
@@ -56,6 +61,7 @@ shot still "$start" "$place" '{"cmd":"frames","n":31}'
 shot walked "$start" "$place" "$walk"
 shot firing "$start" "$place" "$fire"
 shot hint "$start" "$place" "$empty"
+shot hurt "$start" "$place" "$hurt"
 shot counting "$start" "$extract" '{"cmd":"gameSeconds","s":1.5}' \
   '{"cmd":"assert","what":"level","at":"/countdownText","equals":"撤离倒计时:4s"}'
 shot later "$start" "$extract" '{"cmd":"gameSeconds","s":2.5}' \
@@ -101,4 +107,11 @@ crop "$tmp/counting.png" 200x60+300+420 "$tmp/quiet4.png"
 crop "$tmp/later.png" 200x60+300+420 "$tmp/quiet3.png"
 at_least 40 "$tmp/count4.png" "$tmp/count3.png" "the countdown over the extraction point is not drawn"
 at_most 30 "$tmp/quiet4.png" "$tmp/quiet3.png" "the picture around the extraction point changed"
+# The hurt: a red band down the left edge (over the floor and the wall) and the number over the HP bar.
+crop "$tmp/still.png" 24x200+4+200 "$tmp/edge-still.png"
+crop "$tmp/hurt.png" 24x200+4+200 "$tmp/edge-hurt.png"
+at_least 3000 "$tmp/edge-still.png" "$tmp/edge-hurt.png" "no red band at the screen's edge after the dog was hit"
+crop "$tmp/still.png" 60x26+610+290 "$tmp/number-still.png"
+crop "$tmp/hurt.png" 60x26+610+290 "$tmp/number-hurt.png"
+at_least 100 "$tmp/number-still.png" "$tmp/number-hurt.png" "no damage number over the dog"
 echo "screenshot_battle: ok"

@@ -54,6 +54,15 @@ void Input::TakePointerEvents(std::vector<PointerEvent>& out) {
 void Input::SetKey(std::string_view key, bool down) { Set(State().keys, key, down); }
 bool Input::GetKey(std::string_view key) { return Get(State().keys, key); }
 bool Input::TakeKeyPress(std::string_view key) { return Take(State().keys, key); }
+bool Input::TakeAnyKeyPress() {
+  bool any = false;
+  for (auto& [name, held] : State().keys)
+    if (name != kFocusLost && held.pressed) {
+      held.pressed = false;
+      any = true;
+    }
+  return any;
+}
 
 void Input::SetGamepad(const GamepadState& state) { State().pad = state; }
 const GamepadState& Input::Gamepad() { return State().pad; }

@@ -39,6 +39,8 @@ class Input {
   static bool GetKey(std::string_view key);
   // True once for each press: the first call after the key went down.
   static bool TakeKeyPress(std::string_view key);
+  // Takes every key press not yet taken (a focus loss is no key); true if there was one.
+  static bool TakeAnyKeyPress();
   // Pressed once, as a key, when the window loses focus: the game may pause.
   static constexpr std::string_view kFocusLost = "focuslost";
 
