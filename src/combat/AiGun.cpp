@@ -1,6 +1,8 @@
 #include "combat/AiGun.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "combat/Bullet.h"
 #include "combat/CombatPrefabs.h"
@@ -9,6 +11,7 @@
 #include "combat/ObjectPool.h"
 #include "combat/SpreadDraw.h"
 #include "engine/Transform.h"
+#include "render/SpriteRenderer.h"
 #include "items/GunItemData.h"
 
 namespace AiGun {
@@ -20,6 +23,22 @@ constexpr EnemyDef kGunman{};
 float AtkInterval(const GunItemData& gun, float fallback) {
   if (gun.itemType == ItemType::狙击枪) return kGunman.sniperInterval;
   return gun.shotSpeed > 0 ? 1.0f / static_cast<float>(gun.shotSpeed) : fallback;
+}
+
+float Aim(engine::Vector3 d, bool targetOnRight, engine::SpriteRenderer* weaponSprite, engine::Transform* weaponRotT,
+          bool reloading) {
+  float angle = std::acos(std::clamp(d.x, -1.0f, 1.0f)) * engine::kRad2Deg;
+  if (d.y < 0) angle = -angle;
+  if (weaponSprite) {
+    engine::Transform& gun = weaponSprite->transform();
+    engine::Vector3 s = gun.localScale();
+    if ((targetOnRight && s.y <= 0) || (!targetOnRight && s.y > 0)) {
+      s.y = -s.y;
+      gun.SetLocalScale(s);
+    }
+  }
+  if (!reloading && weaponRotT) weaponRotT->SetLocalEulerZ(angle);
+  return angle;
 }
 
 float HoldGun(const GunItemData& gun, engine::Transform* shotT) {

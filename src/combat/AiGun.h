@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioSource;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class GunItemData;
@@ -17,6 +18,10 @@ namespace AiGun {
 float AtkInterval(const GunItemData& gun, float fallback);
 // A handgun sits higher and smaller in the hand: its picture scale, and the muzzle put in place.
 float HoldGun(const GunItemData& gun, engine::Transform* shotT);
+// Turns the gun along the unit direction d, drawn upright on the side it aims
+// at (the weapon stays put while reloading); the aim angle in degrees.
+float Aim(engine::Vector3 d, bool targetOnRight, engine::SpriteRenderer* weaponSprite, engine::Transform* weaponRotT,
+          bool reloading);
 // Sound, muzzle flash, and the bullets from shooter: towards toTarget turned
 // by deviation degrees, or a shotgun's fan around the gun's own angle.
 void Shoot(const GunItemData& gun, CharacterType shooter, engine::Transform& shotT, float weaponZ,

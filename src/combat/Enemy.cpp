@@ -49,11 +49,6 @@ void ShowItem(engine::SpriteRenderer* sprite, const ItemDataBase* item) {
 
 bool Filtered(MapType mapType) { return mapType == MapType::DarkZone || mapType == MapType::ChickenZone; }
 
-float SignedAngle(engine::Vector3 d) {
-  float angle = std::acos(std::fmax(-1.0f, std::fmin(1.0f, d.x))) * engine::kRad2Deg;
-  return d.y < 0 ? -angle : angle;
-}
-
 }  // namespace
 
 void Enemy::InitEnemy(engine::Transform& point, MapType mapType) {
@@ -242,17 +237,8 @@ void Enemy::Chase(engine::Vector3 d, float dt) {
 }
 
 void Enemy::Aim(engine::Vector3 d, engine::Vector3 targetPos) {
-  shotJoyAngle = SignedAngle(d);
-  if (weaponSprite) {
-    engine::Transform& gun = weaponSprite->transform();
-    engine::Vector3 s = gun.localScale();
-    const bool right = targetPos.x - transform().position().x >= 0;
-    if ((right && s.y <= 0) || (!right && s.y > 0)) {
-      s.y = -s.y;
-      gun.SetLocalScale(s);
-    }
-  }
-  if (nowState != CharacterState::换弹 && weaponRotT) weaponRotT->SetLocalEulerZ(shotJoyAngle);
+  const bool right = targetPos.x - transform().position().x >= 0;
+  shotJoyAngle = AiGun::Aim(d, right, weaponSprite, weaponRotT, nowState == CharacterState::换弹);
 }
 
 void Enemy::Fire() {

@@ -44,11 +44,6 @@ void ShowItem(engine::SpriteRenderer* sprite, const ItemDataBase* item) {
     sprite->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(item->itemIndex, false));
 }
 
-float SignedAngle(engine::Vector3 d) {
-  const float angle = std::acos(std::clamp(d.x, -1.0f, 1.0f)) * engine::kRad2Deg;
-  return d.y < 0 ? -angle : angle;
-}
-
 }  // namespace
 
 // ---- set-up ----
@@ -203,18 +198,8 @@ void Teammate::Engage(engine::Transform& target, float dt) {
 }
 
 void Teammate::Aim(engine::Vector3 d, engine::Vector3 targetPos) {
-  shotJoyAngle = SignedAngle(d);
-  if (weaponSprite) {
-    // Upright on the side it aims at, as an enemy's gun.
-    engine::Transform& gun = weaponSprite->transform();
-    engine::Vector3 s = gun.localScale();
-    const bool right = targetPos.x - transform().position().x >= 0;
-    if ((right && s.y <= 0) || (!right && s.y > 0)) {
-      s.y = -s.y;
-      gun.SetLocalScale(s);
-    }
-  }
-  if (nowState != CharacterState::换弹 && weaponRotT) weaponRotT->SetLocalEulerZ(shotJoyAngle);
+  const bool right = targetPos.x - transform().position().x >= 0;
+  shotJoyAngle = AiGun::Aim(d, right, weaponSprite, weaponRotT, nowState == CharacterState::换弹);
 }
 
 void Teammate::Fire() {
