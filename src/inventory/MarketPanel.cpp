@@ -6,8 +6,7 @@
 #include "engine/GameObject.h"
 #include "input/Input.h"
 #include "inventory/PropBuyPanel.h"
-#include "items/ItemDicManager.h"
-#include "resources/Resources.h"
+#include "inventory/RewardPopup.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -101,12 +100,7 @@ void MarketPanel::Return() {
   else pm->OpenPanel(PanelType::MainMenuPanel, true);
 }
 
-void MarketPanel::OpenHint(const ItemDataBase& reward) {
-  if (!hintPanel) return;
-  if (hintImg) hintImg->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(reward.itemIndex, false));
-  if (hintText) hintText->text = reward.itemName;
-  hintPanel->SetActive(true);
-}
+void MarketPanel::OpenHint(const ItemDataBase& reward) { RewardPopup::Show(hintPanel, hintImg, hintText, reward); }
 
 void MarketPanel::CloseHint() {
   if (hintPanel) hintPanel->SetActive(false);

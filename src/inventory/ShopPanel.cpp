@@ -4,9 +4,8 @@
 #include "engine/GameObject.h"
 #include "input/Input.h"
 #include "inventory/MarketTabs.h"
+#include "inventory/RewardPopup.h"
 #include "items/ItemDataBase.h"
-#include "items/ItemDicManager.h"
-#include "resources/Resources.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -42,12 +41,7 @@ void ShopPanel::Return() {
   if (PanelManager::instance) PanelManager::instance->OpenPanel(PanelType::MainMenuPanel, true);
 }
 
-void ShopPanel::OpenHint(const ItemDataBase& reward) {
-  if (!hintPanel) return;
-  if (hintImg) hintImg->sprite = engine::Resources::LoadSprite(ItemDicManager::instance->TryToFindItemImg(reward.itemIndex, false));
-  if (hintText) hintText->text = reward.itemName;
-  hintPanel->SetActive(true);
-}
+void ShopPanel::OpenHint(const ItemDataBase& reward) { RewardPopup::Show(hintPanel, hintImg, hintText, reward); }
 
 void ShopPanel::CloseHint() {
   if (hintPanel) hintPanel->SetActive(false);
