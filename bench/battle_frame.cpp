@@ -38,6 +38,7 @@
 #include "items/ItemDicManager.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/CountingAllocator.h"
+#include "support/FightSetup.h"
 #include "support/SilentAudio.h"
 #include "ui/Joystick.h"
 
@@ -78,28 +79,14 @@ class Battle {
   static bool Paused() { return Time::timeScale() != 1; }
   int Enemies() const { return static_cast<int>(level_->enemyInsT->childCount()); }
   int Teammates() const { return static_cast<int>(level_->teammatesList.size()); }
-  int BulletsInFlight() const {
-    int n = 0;
-    for (const Ref<Bullet>& b : shots_) n += b && b->gameObject().activeSelf() ? 1 : 0;
-    return n;
-  }
+  int BulletsInFlight() const { return bench::InFlight(shots_); }
 
  private:
   // Enemy points on rings around the start, so that every enemy of the budget
   // case is in the fight; larger counts spread wider at the same density.
   void PlaceEnemies(int enemies) {
     const float scale = std::sqrt(static_cast<float>(enemies) / kBudgetEnemies);
-    const Vector3 centre = level_->originalPointers.empty() ? Vector3{} : level_->originalPointers[0]->position();
-    level_->originalPointers.resize(level_->originalPointers.empty() ? 0 : 1);
-    level_->emptyEnemyPoints.clear();
-    for (int i = 0; i < enemies; ++i) {
-      const float radius = scale * (3.0f + static_cast<float>(i % 6));
-      const Vector2 at = centre.xy() + Rotate({radius, 0}, 137.5f * static_cast<float>(i));
-      GameObject* point = GameObject::Create("BenchPoint", &level_->enemyPointsParent->gameObject());
-      point->transform().SetPosition(at);
-      level_->emptyEnemyPoints.push_back(&point->transform());
-    }
-    level_->enemyInsNum = enemies;
+    bench::PlaceEnemyRings(*level_, enemies, 6, scale);
   }
 
   void Arm() {

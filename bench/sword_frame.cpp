@@ -28,6 +28,7 @@
 #include "items/GunItemData.h"
 #include "prefs/PlayerPrefs.h"
 #include "support/CountingAllocator.h"
+#include "support/FightSetup.h"
 #include "support/SilentAudio.h"
 #include "ui/Joystick.h"
 
@@ -64,26 +65,12 @@ class SwordFight {
   }
   static bool Paused() { return Time::timeScale() != 1; }
   int Monsters() const { return static_cast<int>(level_->enemysList.size()); }
-  int SwordsInFlight() const {
-    int n = 0;
-    for (const Ref<Bullet>& b : shots_) n += b && b->gameObject().activeSelf() ? 1 : 0;
-    return n;
-  }
+  int SwordsInFlight() const { return bench::InFlight(shots_); }
 
  private:
   // Monster points on rings around the start, all of them in the fight.
   void PlaceMonsters(int monsters) {
-    const Vector3 centre = level_->originalPointers.empty() ? Vector3{} : level_->originalPointers[0]->position();
-    level_->originalPointers.resize(level_->originalPointers.empty() ? 0 : 1);
-    level_->emptyEnemyPoints.clear();
-    for (int i = 0; i < monsters; ++i) {
-      const float radius = 3.0f + static_cast<float>(i % 8);
-      const Vector2 at = centre.xy() + Rotate({radius, 0}, 137.5f * static_cast<float>(i));
-      GameObject* point = GameObject::Create("BenchPoint", &level_->enemyPointsParent->gameObject());
-      point->transform().SetPosition(at);
-      level_->emptyEnemyPoints.push_back(&point->transform());
-    }
-    level_->enemyInsNum = monsters;
+    bench::PlaceEnemyRings(*level_, monsters, 8, 1);
     level_->roundNum = 1;
   }
 
