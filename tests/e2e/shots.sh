@@ -6,7 +6,8 @@ for tool in xvfb-run convert compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# KEEP_SHOTS=DIR keeps the screenshots there, to be looked at.
+trap '[ -n "${KEEP_SHOTS:-}" ] && mkdir -p "$KEEP_SHOTS" && cp "$tmp"/*.png "$KEEP_SHOTS"/ 2>/dev/null; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 shot() {  # shot NAME SCRIPT-LINES...: runs the lines on a fresh data folder, screenshot in $tmp/NAME.png
