@@ -114,6 +114,9 @@ void ControllerPanel::Bind() {
     ctrlHintPanel->controllerPanel = this;
   }
   if (callMechVideoBtn) callMechVideoBtn->ctrlHintPanel = ctrlHintPanel;
+  GameObject* sticks[] = {moveJoy ? &moveJoy->gameObject() : nullptr, shotJoy ? &shotJoy->gameObject() : nullptr};
+  hudEdges_ = {{sticks[0]}, {sticks[1]}, {b.Get<GameObject>("Weapons"), sticks[0], sticks[1]},
+               {b.Get<GameObject>("TopLeft"), b.Get<GameObject>("TopRight")}};
 }
 
 void ControllerPanel::Start() { Wire(); }
@@ -213,6 +216,7 @@ Player* ControllerPanel::player() const {
 
 void ControllerPanel::Init() {
   PanelBase::Init();
+  freeArea = HudFreeArea::Of(hudEdges_);
   Level* level = Level::Current();
   currentPlayer = level ? level->m_player.Get() : nullptr;
   Player* p = currentPlayer.Get();
@@ -280,6 +284,7 @@ void ControllerPanel::HandSticksTo(Player& p) {
   if (!ServesMode(CurrentMapType())) return;
   if (p.moveJoy.Get() != moveJoy) p.moveJoy = moveJoy;
   if (p.trigger.shotStick.Get() != shotJoy) p.trigger.shotStick = shotJoy;
+  p.viewPoint = freeArea.center();
 }
 
 void ControllerPanel::RedrawWeapons(const Player& p) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle_ui/HudFreeArea.h"
 #include "combat/BattleScreen.h"
 #include "core/Balance.h"
 #include "core/LevelNames.h"
@@ -18,6 +19,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "items/ItemEnums.h"
+#include "ui/Canvas.h"
 
 namespace engine {
 class GameObject;
@@ -79,6 +81,8 @@ class ControllerPanel : public PanelBase, public BattleScreen {
   HurtEdge* hurtEdge = nullptr;  // built in Awake, over the widgets
   engine::GameObject* callMechCutDownObj = nullptr;
   engine::ui::Text* callMechCutDownText = nullptr;
+  // The part the HUD leaves to the fight, worked out on opening; the camera keeps the dog in its middle.
+  engine::Rect freeArea{{0, 0}, engine::ui::Canvas::kReferenceSize};
 
   ControllerPanel() : registration_(BattleScreen::Registry::Register(*this)) { thisType = PanelType::ControllerPanel; }
   void Awake() override;
@@ -171,5 +175,6 @@ class ControllerPanel : public PanelBase, public BattleScreen {
     int wave = -1;  // the wave counter's number, 0 when it is hidden
   };
   Shown shown_;
+  HudFreeArea::Edges hudEdges_;
   BattleScreen::Registry::Token registration_;
 };

@@ -75,6 +75,13 @@ void CultivateCtrlPanel::Bind() {
             {CultivateSkill::霰弹飞剑, SG_ShotJoy},
             {CultivateSkill::狙击飞剑, RF_ShotJoy},
             {CultivateSkill::机枪飞剑, MG_ShotJoy}};
+  // The skill sticks stand in a cluster along the right; the move stick and the
+  // sword stick are what sits along the bottom.
+  auto object = [](Joystick* stick) -> const GameObject* { return stick ? &stick->gameObject() : nullptr; };
+  hudEdges_ = {{object(moveJoy)},
+               {object(HG_ShotJoy), object(SG_ShotJoy), object(RF_ShotJoy), object(MG_ShotJoy)},
+               {object(moveJoy), object(HG_ShotJoy)},
+               {b.Get<GameObject>("TopLeft"), b.Get<GameObject>("TopRight")}};
 }
 
 void CultivateCtrlPanel::Start() { Wire(); }
@@ -137,6 +144,7 @@ std::shared_ptr<GunItemData> CultivateCtrlPanel::SwordRecord(CultivateSkill skil
 
 void CultivateCtrlPanel::Init() {
   PanelBase::Init();
+  freeArea = HudFreeArea::Of(hudEdges_);
   const Level* level = Level::Current();
   currentPlayer = level ? level->m_player.Get() : nullptr;
   Player* p = player();
@@ -167,6 +175,7 @@ void CultivateCtrlPanel::HandSticksTo(Player& p) {
   if (p.shotJoy.Get() != NowTouchedShotJoy) p.shotJoy = NowTouchedShotJoy;
   // The gun trigger has no stick here: swords fire by the skill rules.
   if (p.trigger.shotStick) p.trigger.shotStick = nullptr;
+  p.viewPoint = freeArea.center();
 }
 
 // ---- every frame ----

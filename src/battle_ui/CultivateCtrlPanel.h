@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/HudFreeArea.h"
 #include "combat/BattleScreen.h"
 #include "core/PanelBase.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "items/ItemEnums.h"
+#include "ui/Canvas.h"
 
 namespace engine {
 class GameObject;
@@ -81,6 +83,8 @@ class CultivateCtrlPanel : public PanelBase, public BattleScreen {
   std::map<CultivateSkill, engine::ui::Joystick*> JoyDic;
   // Launches of each skill this opening, for the driver and the tests.
   std::map<CultivateSkill, int> launches;
+  // The part the HUD leaves to the fight, worked out on opening; the camera keeps the dog in its middle.
+  engine::Rect freeArea{{0, 0}, engine::ui::Canvas::kReferenceSize};
 
   CultivateCtrlPanel();
   void Awake() override;
@@ -147,5 +151,6 @@ class CultivateCtrlPanel : public PanelBase, public BattleScreen {
     int reachEmptied = -1;
     int round = -1, rounds = -1, left = -1;
   } shown_;
+  HudFreeArea::Edges hudEdges_;
   BattleScreen::Registry::Token registration_;
 };

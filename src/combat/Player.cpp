@@ -310,9 +310,13 @@ void Player::StepCamera() {
   } else if (p.z < def.defaultCameraZ) {
     ZoomTowards(p.z, def.defaultCameraZ);
   }
-  if (!(p == cam.localPosition())) cam.SetLocalPosition(p);
   // The depth decides how much of the map shows.
   playerCamera->orthographicSize = -p.z * def.cameraSizePerDepth;
+  const engine::Vector2 canvas = engine::ui::Canvas::kReferenceSize;
+  const engine::Vector2 off = (canvas * 0.5f - viewPoint) * (2 * playerCamera->orthographicSize / canvas.y);
+  p.x = off.x;
+  p.y = off.y;
+  if (!(p == cam.localPosition())) cam.SetLocalPosition(p);
 }
 
 void Player::StepVideoMode(float dt) {

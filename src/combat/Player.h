@@ -17,6 +17,7 @@
 #include "items/ItemEnums.h"
 #include "render/TextRenderer.h"  // the hint line: its users read and write its text
 #include "resources/Sprite.h"
+#include "ui/Canvas.h"
 
 namespace engine {
 class AudioSource;
@@ -66,6 +67,11 @@ class Player : public Character {
   engine::AudioSource* playerSource = nullptr;
   engine::SpriteRenderer* snipeHintLine = nullptr;
   engine::Camera* playerCamera = nullptr;
+  // The canvas point where the camera shows the dog: the middle of the part of
+  // the battle screen its HUD leaves free, which the screen hands over (the
+  // canvas centre until then). Off the centre, the world shows further on the
+  // side the HUD covers, so what stands under the HUD can still be reached.
+  engine::Vector2 viewPoint = engine::ui::Canvas::kReferenceSize * 0.5f;
   bool inVideoMode = false;
   float videoModeDefuseTime = 0;
   // The whole seconds of the power mech left, as its countdown shows them.

@@ -124,6 +124,8 @@ engine::Co LoadingPanel::OpenBattleScreen(MapType mode, bool isBack) {
     co_return;
   }
   PanelManager::instance->OpenPanel(screen->panelType(), isBack);
+  // The first level of a mode explains its controls.
+  PanelManager::instance->TryOpenTeachHint();
 }
 
 engine::Co LoadingPanel::NormalLoad(std::string levelName, MapType mapType) {

@@ -1,17 +1,13 @@
 #include "game/TeachHint.h"
 
+#include "core/PanelManager.h"
 #include "engine/GameObject.h"
 #include "input/Input.h"
-#include "ui/Button.h"
 
-void TeachHint::Awake() {
-  if (auto* tap = gameObject().GetComponent<engine::ui::Button>()) tap->onClick.AddListener([this] { Close(); });
-}
-
-void TeachHint::OnEnable() { engine::Input::TakeAnyKeyPress(); }
+void TeachHint::OnEnable() { pressesAtOpen_ = engine::Input::PressCount(); }
 
 void TeachHint::Update() {
-  if (engine::Input::TakeAnyKeyPress()) Close();
+  if (engine::Input::PressCount() != pressesAtOpen_ || !PanelManager::BattlePanelOpen()) Close();
 }
 
 void TeachHint::Close() { gameObject().SetActive(false); }

@@ -1,5 +1,6 @@
 #include "inventory/PropShowBase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Loadout.h"
@@ -20,6 +21,10 @@ namespace {
 bool IsArmour(ItemType t) { return t == ItemType::防弹头盔 || t == ItemType::防弹衣; }
 bool IsSupply(ItemType t) { return t == ItemType::子弹 || t == ItemType::回复药 || t == ItemType::换金道具; }
 
+// A gun's damage and rate fill their bars at this value; the strongest reach it.
+constexpr int kBarTop = 10;
+// The highest protection level of a helmet or body armour.
+constexpr int kTopDefendLevel = 5;
 
 void ShowLine(engine::ui::Text* line, const std::string& text) {
   if (!line) return;
@@ -41,10 +46,13 @@ void PropShowBase::Awake() {
   effetText = b.Get<engine::ui::Text>("Box/effetText");
   slider1 = b.Get<engine::ui::Image>("Box/Bars/Bar1/slider1");
   slider1Text = b.Get<engine::ui::Text>("Box/Bars/Bar1/slider1Text");
+  slider1Value = b.Get<engine::ui::Text>("Box/Bars/Bar1/slider1Value");
   slider2 = b.Get<engine::ui::Image>("Box/Bars/Bar2/slider2");
   slider2Text = b.Get<engine::ui::Text>("Box/Bars/Bar2/slider2Text");
+  slider2Value = b.Get<engine::ui::Text>("Box/Bars/Bar2/slider2Value");
   slider3 = b.Get<engine::ui::Image>("Box/Bars/Bar3/slider3");
   slider3Text = b.Get<engine::ui::Text>("Box/Bars/Bar3/slider3Text");
+  slider3Value = b.Get<engine::ui::Text>("Box/Bars/Bar3/slider3Value");
   priceText = b.Get<engine::ui::Text>("Box/PriceLabel/priceText");
 }
 
@@ -54,11 +62,19 @@ int PropShowBase::ShownPrice(const ItemDataBase& item, bool worn, PanelType from
   return item.price;
 }
 
-void PropShowBase::ShowBar(engine::ui::Image* bar, engine::ui::Text* label, const char* name, float fill) {
+void PropShowBase::ShowBar(engine::ui::Image* bar, engine::ui::Text* label, engine::ui::Text* number,
+                           const BarReading& r) {
   if (!bar) return;
-  bar->SetFillAmount(fill);
-  if (label) label->text = name;
+  bar->SetFillAmount(r.full > 0 ? static_cast<float>(r.value) / static_cast<float>(r.full) : 0);
+  if (label) label->text = r.name;
+  if (number) number->text = std::to_string(r.value) + (r.ofFull ? "/" + std::to_string(r.full) : "");
   if (engine::GameObject* holder = bar->gameObject().parent()) holder->SetActive(true);
+}
+
+int PropShowBase::FullDurability(const ItemDataBase& item, bool gun) {
+  const ItemDicManager& dic = *ItemDicManager::instance;
+  const int asNew = gun ? dic.GetGunByIndex(item.itemIndex)->durability : dic.GetArmorByIndex(item.itemIndex)->durability;
+  return std::max(asNew, item.durability);
 }
 
 void PropShowBase::HideBar(engine::ui::Image* bar) {
@@ -97,12 +113,12 @@ bool PropShowBase::OpenShow(const ItemDataBase& showItem, PanelType fromPanel) {
   if (asGun) ShowLine(bulletName, std::string(BulletDisplayName(gun->bulletType)));
   else HideLine(bulletName);
   if (asGun) {
-    ShowBar(slider1, slider1Text, "伤害", static_cast<float>(gun->damage) / 10);
-    ShowBar(slider2, slider2Text, "射速", static_cast<float>(gun->shotSpeed) / 10);
-    ShowBar(slider3, slider3Text, "耐久度", static_cast<float>(gun->durability) / 400);
+    ShowBar(slider1, slider1Text, slider1Value, {"伤害", gun->damage, kBarTop, false});
+    ShowBar(slider2, slider2Text, slider2Value, {"射速", gun->shotSpeed, kBarTop, false});
+    ShowBar(slider3, slider3Text, slider3Value, {"耐久度", gun->durability, FullDurability(*gun, true), true});
   } else if (asArmour) {
-    ShowBar(slider1, slider1Text, "防护等级", static_cast<float>(armour->defendLevel) / 5);
-    ShowBar(slider2, slider2Text, "耐久度", static_cast<float>(armour->durability) / 400);
+    ShowBar(slider1, slider1Text, slider1Value, {"防护等级", armour->defendLevel, kTopDefendLevel, true});
+    ShowBar(slider2, slider2Text, slider2Value, {"耐久度", armour->durability, FullDurability(*armour, false), true});
     HideBar(slider3);
   } else {
     HideBar(slider1);

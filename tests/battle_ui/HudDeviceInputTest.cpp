@@ -26,16 +26,12 @@ using engine::Input;
 using engine::Vector2;
 
 constexpr int kMouse = 0;
-// The dog stands at the centre of the picture: the camera follows it.
-constexpr Vector2 kCentre = engine::ui::Canvas::kReferenceSize * 0.5f;
 
 class HudDeviceInputTest : public HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
-    StartLevel();
-    PanelManager::instance->Panel<LevelHintPanel>()->CloseHintPanel();  // the goal hint covers the middle at first
-    Hold(NowUseWeaponType::主武器, 101);
+    StartWithRifle();
   }
   Vector2 Where() const { return player().transform().position().xy(); }
   void Key(const char* key, bool down) { Input::SetKey(key, down); }
@@ -97,12 +93,12 @@ TEST_F(HudDeviceInputTest, TheMouseHeldOnTheWorldAimsFromTheDogAndFires) {
   const AimCase cases[] = {{{300, 0}, 0}, {{0, 250}, 90}, {{-200, -200}, -135}, {{-300, 10}, 178.09f}};
   for (const AimCase& c : cases) {
     const int full = Magazine();
-    Mouse(engine::PointerEvent::Type::Down, kCentre + c.offset);
+    Mouse(engine::PointerEvent::Type::Down, DogOnScreen() + c.offset);
     Frames(40);  // a hold: fire from 0.2 s on
     EXPECT_TRUE(hud().shotJoy->pressed()) << c.offset.x;
     EXPECT_NEAR(player().shotJoyAngle, c.angle, 0.05f) << c.offset.x;
     EXPECT_LT(Magazine(), full) << c.offset.x;
-    Mouse(engine::PointerEvent::Type::Up, kCentre + c.offset);
+    Mouse(engine::PointerEvent::Type::Up, DogOnScreen() + c.offset);
     Frames(1);
     EXPECT_FALSE(hud().shotJoy->pressed());
     EXPECT_FALSE(hud().autoShot());
@@ -112,12 +108,12 @@ TEST_F(HudDeviceInputTest, TheMouseHeldOnTheWorldAimsFromTheDogAndFires) {
 }
 
 TEST_F(HudDeviceInputTest, TheAimFollowsTheMouseWhileItIsHeld) {
-  Mouse(engine::PointerEvent::Type::Down, kCentre + Vector2{300, 0});
+  Mouse(engine::PointerEvent::Type::Down, DogOnScreen() + Vector2{300, 0});
   Frames(2);
-  Mouse(engine::PointerEvent::Type::Move, kCentre + Vector2{0, -300});
+  Mouse(engine::PointerEvent::Type::Move, DogOnScreen() + Vector2{0, -300});
   Frames(2);
   EXPECT_NEAR(player().shotJoyAngle, -90, 0.05f);
-  Mouse(engine::PointerEvent::Type::Up, kCentre + Vector2{0, -300});
+  Mouse(engine::PointerEvent::Type::Up, DogOnScreen() + Vector2{0, -300});
   Frames(1);
 }
 
@@ -161,10 +157,10 @@ TEST_F(HudDeviceInputTest, TheControlsBesideTheGoalHintWorkWhileItIsUp) {
   Frames(1);
 
   const int full = Magazine();
-  Mouse(engine::PointerEvent::Type::Down, kCentre + Vector2{350, 0});  // the world right of the hint
+  Mouse(engine::PointerEvent::Type::Down, DogOnScreen() + Vector2{350, 0});  // the world right of the hint
   Frames(40);
   EXPECT_LT(Magazine(), full);
-  Mouse(engine::PointerEvent::Type::Up, kCentre + Vector2{350, 0});
+  Mouse(engine::PointerEvent::Type::Up, DogOnScreen() + Vector2{350, 0});
   Frames(1);
 
   const Vector2 reload = engine::ui::CenterOf(hud().loadBulletBtn->gameObject());

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "battle_ui/LevelHintPanel.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "inventory/BackPackPanel.h"
 #include "items/GunItemData.h"
+#include "input/Input.h"
 #include "items/ItemDicManager.h"
+#include "render/Camera.h"
+#include "ui/Canvas.h"
 
 namespace {
 engine::Transform* Points(engine::GameObject* root, const char* name, int count) {
@@ -19,6 +23,7 @@ engine::Transform* Points(engine::GameObject* root, const char* name, int count)
 
 void HudTest::SetUp() {
   MainSceneTest::SetUp();
+  engine::Input::Reset();  // no key or gamepad state left by the test before
   engine::HostBridge::SetCurrent(&host);
   BootWith([this] { BeforeFirstFrame(); });
 }
@@ -46,6 +51,12 @@ void HudTest::OpenOn(Level& levelRef, MapType type) {
   PanelManager::instance->Panel<BackPackPanel>()->ResetWeaponChangeMark(true);
   PanelManager::instance->OpenPanel(PanelType::ControllerPanel, false);
   Frames(1);
+}
+
+void HudTest::StartWithRifle() {
+  StartLevel();
+  PanelManager::instance->Panel<LevelHintPanel>()->CloseHintPanel();
+  Hold(NowUseWeaponType::主武器, 101);
 }
 
 void HudTest::Hold(NowUseWeaponType slot, int gunIndex) {
@@ -81,3 +92,13 @@ std::vector<double> HudTest::ShotTimes(double seconds) {
 }
 
 void HudTest::RunSeconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / engine::Time::kFixedFrame))); }
+
+engine::Vector2 HudTest::OnScreen(engine::Vector2 world) {
+  const engine::DrawCamera view = engine::Camera::main()->View();
+  const engine::Vector2 canvas = engine::ui::Canvas::kReferenceSize;
+  return canvas * 0.5f + (world - view.position) * (canvas.y / (2 * view.orthographicSize));
+}
+
+engine::Vector2 HudTest::InWorld(engine::Vector2 canvas) {
+  return engine::Camera::main()->View().CanvasToWorld(canvas, engine::ui::Canvas::kReferenceSize);
+}

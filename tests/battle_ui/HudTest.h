@@ -26,6 +26,9 @@ class HudTest : public MainSceneTest {
     OpenOn(*level, type);
     return level;
   }
+  // A DarkZone level with the goal hint closed (it covers the middle at first)
+  // and the starting rifle held: the fight as the player takes it up.
+  void StartWithRifle();
   // The catalogue gun in a slot of the game state, held, with a full magazine.
   void Hold(NowUseWeaponType slot, int gunIndex);
   // That many seconds of frames; the times (from now) at which the held
@@ -34,6 +37,11 @@ class HudTest : public MainSceneTest {
   int Magazine() const;
   // Frames for that many seconds (of game time while the game runs).
   void RunSeconds(double seconds);
+  // The canvas point at which the drawing camera shows a world point, and the world point it shows at a canvas point.
+  static engine::Vector2 OnScreen(engine::Vector2 world);
+  static engine::Vector2 InWorld(engine::Vector2 canvas);
+  // Where the dog is drawn on the canvas.
+  engine::Vector2 DogOnScreen() const { return OnScreen(player().transform().position().xy()); }
 
   ControllerPanel& hud() const { return *PanelManager::instance->Panel<ControllerPanel>(); }
   Player& player() const { return *level_->m_player; }

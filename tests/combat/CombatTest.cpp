@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "physics/BoxCollider2D.h"
+#include "support/LevelEnemies.h"
 #include "ui/Joystick.h"
 
 void CombatTest::SetUp() {
@@ -54,14 +55,7 @@ Dark_Level* CombatTest::MakeLevel(const LevelPlan& plan, bool init) {
 }
 
 Enemy& CombatTest::SpawnEnemyAt(engine::Vector2 at) {
-  engine::GameObject* point = engine::GameObject::Create("Extra", &level_->enemyPointsParent->gameObject());
-  point->transform().SetPosition(at);
-  level_->emptyEnemyPoints = {&point->transform()};
-  level_->InsEnemy();
-  Enemy* made = nullptr;
-  for (size_t i = 0; i < level_->enemyInsT->childCount(); ++i)
-    if (auto* e = level_->enemyInsT->GetChild(i)->gameObject().GetComponent<Enemy>(); e && e->insPointT == &point->transform())
-      made = e;
+  Enemy* made = LevelEnemies::SpawnAt(*level_, at);
   Frames(1);
   return *made;
 }

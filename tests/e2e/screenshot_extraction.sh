@@ -35,10 +35,11 @@ shot late "$start" "$(walk -1)" '{"cmd":"gameSeconds","s":2.6}' \
 shot again "$start" "$(walk -1)" '{"cmd":"gameSeconds","s":2}' "$(walk 1)" "$(walk -1)" '{"cmd":"gameSeconds","s":1.2}' \
   '{"cmd":"assert","what":"level","at":"/countdownText","equals":"撤离倒计时:4s"}'
 
-# The display sits just above the dog, at the middle of the screen.
+# The display sits just above the dog, which the camera keeps above the
+# screen's middle (in the part the HUD leaves free, an eighth of the height up).
 size=$(identify -format "%w %h" "$tmp/early.png")
 w=${size% *}; h=${size#* }
-display="$((w * 30 / 100))x$((h * 12 / 100))+$((w * 35 / 100))+$((h * 33 / 100))"
+display="$((w * 30 / 100))x$((h * 12 / 100))+$((w * 35 / 100))+$((h * 20 / 100))"
 stick="$((w * 20 / 100))x$((h * 30 / 100))+$((w * 5 / 100))+$((h * 58 / 100))"
 
 [ "$(compare_region early late "$display")" -gt 200 ] || fail "the countdown display does not change while waiting"

@@ -43,31 +43,35 @@ shot next '{"cmd":"frames","n":2}' "$enter" "$ready" '{"cmd":"game","op":"PlaceP
   '{"cmd":"frames","n":1}' '{"cmd":"tap","path":"Canvas/ControllerPanel/getBtn"}' "$ready" \
   '{"cmd":"assert","what":"level","at":"/map","equals":"SchoolMap2"}'
 
-# The window is 1280 x 720 and the camera follows the dog at its centre, 55 px a unit.
-crop "$tmp/standing.png" 100x36+740+342 "$tmp/desk-standing.png"   # desk 26
-crop "$tmp/broken.png" 100x36+740+342 "$tmp/desk-broken.png"
-crop "$tmp/standing.png" 100x36+440+342 "$tmp/left-standing.png"   # desk 24, which nobody shot
-crop "$tmp/broken.png" 100x36+440+342 "$tmp/left-broken.png"
+# The window is 1280 x 720 and the camera follows the dog, 55 px a unit,
+# keeping it in the middle of the part the HUD leaves free: (633, 270), not
+# the window's centre. The crops of the world are placed from there.
+dx=633 dy=270
+at() { echo "$1+$(($dx + $2))+$(($dy + $3))"; }  # at SIZE DX DY
+crop "$tmp/standing.png" "$(at 100x36 100 -18)" "$tmp/desk-standing.png"   # desk 26
+crop "$tmp/broken.png" "$(at 100x36 100 -18)" "$tmp/desk-broken.png"
+crop "$tmp/standing.png" "$(at 100x36 -200 -18)" "$tmp/left-standing.png"   # desk 24, which nobody shot
+crop "$tmp/broken.png" "$(at 100x36 -200 -18)" "$tmp/left-broken.png"
 [ "$(lit "$tmp/desk-standing.png")" -gt 50 ] || fail "desk 26 is not drawn ($(lit "$tmp/desk-standing.png") % lit)"
 at_least 2000 "$tmp/desk-standing.png" "$tmp/desk-broken.png" "desk 26 is still drawn after it broke"
 at_most 50 "$tmp/left-standing.png" "$tmp/left-broken.png" "desk 24 changed although nobody shot it"
 # Where the desk stood the floor shows, as it does in the aisle beside it
 # (below the pop-up; the floor is a gentle gradient: a little tolerance).
-crop "$tmp/broken.png" 100x16+740+370 "$tmp/floor-broken.png"
-crop "$tmp/broken.png" 100x16+740+280 "$tmp/aisle-broken.png"
+crop "$tmp/broken.png" "$(at 100x16 100 10)" "$tmp/floor-broken.png"
+crop "$tmp/broken.png" "$(at 100x16 100 -80)" "$tmp/aisle-broken.png"
 d=$(compare -fuzz 5% -metric AE "$tmp/floor-broken.png" "$tmp/aisle-broken.png" null: 2>&1 | cut -d' ' -f1)
 [ "${d%.*}" -lt 100 ] || fail "the place of desk 26 does not look like the floor ($d pixels differ)"
 [ "$(lit "$tmp/aisle-broken.png")" -gt 50 ] || fail "no floor is drawn ($(lit "$tmp/aisle-broken.png") % lit)"
 # Its silver coins pop up there in white, over a floor that has no white.
 bright() { convert "$1" -colorspace Gray -threshold 85% -format "%[fx:int(mean*1000)]" info:; }
-crop "$tmp/broken.png" 90x40+745+322 "$tmp/pop.png"
-crop "$tmp/broken.png" 90x40+745+262 "$tmp/nopop.png"
+crop "$tmp/broken.png" "$(at 90x40 105 -38)" "$tmp/pop.png"
+crop "$tmp/broken.png" "$(at 90x40 105 -98)" "$tmp/nopop.png"
 [ "$(bright "$tmp/pop.png")" -gt 15 ] || fail "no \"+10\" over the broken desk ($(bright "$tmp/pop.png") per mille white)"
 [ "$(bright "$tmp/nopop.png")" -lt 3 ] || fail "the floor itself is white ($(bright "$tmp/nopop.png") per mille)"
 
 # The HP bar hangs over the desk for three seconds after a hit, and not before.
-crop "$tmp/standing.png" 130x14+725+302 "$tmp/bar-standing.png"
-crop "$tmp/hit.png" 130x14+725+302 "$tmp/bar-hit.png"
+crop "$tmp/standing.png" "$(at 130x14 85 -58)" "$tmp/bar-standing.png"
+crop "$tmp/hit.png" "$(at 130x14 85 -58)" "$tmp/bar-hit.png"
 at_least 300 "$tmp/bar-standing.png" "$tmp/bar-hit.png" "the HP bar does not show after a hit"
 
 # The title in white over the floor: the same "教室", another number. Compared

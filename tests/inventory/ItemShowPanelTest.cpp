@@ -170,6 +170,9 @@ TEST_F(ItemShowPanelTest, AGunShowsItsCalibreStatsAndWornSalePrice) {
   EXPECT_FLOAT_EQ(details().slider2->fillAmount(), 0.4f);
   EXPECT_EQ(details().slider3Text->text, "耐久度");
   EXPECT_FLOAT_EQ(details().slider3->fillAmount(), 0.5f);
+  EXPECT_EQ(details().slider1Value->text, "7");
+  EXPECT_EQ(details().slider2Value->text, "4");
+  EXPECT_EQ(details().slider3Value->text, "200/400");
   EXPECT_EQ(details().priceText->text, "50");  // 200 × (1005 / 10) / 400
   EXPECT_EQ(details().priceText->gameObject().parent()->GetComponent<engine::ui::Text>()->text, "参考售价");
   EXPECT_FLOAT_EQ(details().showIcon->transform().localPosition().y, 160);
@@ -202,8 +205,33 @@ TEST_F(ItemShowPanelTest, AHandgunSitsUnscaledAndAnArmourShowsTwoBars) {
   EXPECT_EQ(details().slider1Text->text, "防护等级");
   EXPECT_FLOAT_EQ(details().slider1->fillAmount(), static_cast<float>(vest->defendLevel) / 5);
   EXPECT_FLOAT_EQ(details().slider2->fillAmount(), 0.25f);
+  EXPECT_EQ(details().slider1Value->text, std::to_string(vest->defendLevel) + "/5");
+  EXPECT_EQ(details().slider2Value->text, "100/400");
   EXPECT_FALSE(details().slider3->gameObject().parent()->activeSelf());
   EXPECT_FLOAT_EQ(details().showIcon->transform().localPosition().y, 115);
+}
+
+TEST_F(ItemShowPanelTest, TheDurabilityNumberIsTheItemsOwnAgainstItsWearWhenNew) {
+  struct Case {
+    int durability;
+    const char* shown;
+    float fill;
+  };
+  // A record worn out, and one a save left above what the catalogue gives a new one.
+  const Case cases[] = {{0, "0/400", 0}, {399, "399/400", 399 / 400.0f}, {520, "520/520", 1}};
+  const auto gun = std::static_pointer_cast<GunItemData>(AddToBackpack(101));
+  const auto helmet = AddToBackpack(1105);
+  Open(BP_PanelType::仅背包);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.durability);
+    gun->durability = helmet->durability = c.durability;
+    Choose(EntryOf(gun));
+    EXPECT_EQ(details().slider3Value->text, c.shown);
+    EXPECT_FLOAT_EQ(details().slider3->fillAmount(), c.fill);
+    Choose(EntryOf(helmet));
+    EXPECT_EQ(details().slider2Value->text, c.shown);
+    EXPECT_FLOAT_EQ(details().slider2->fillAmount(), c.fill);
+  }
 }
 
 struct SupplyCase {

@@ -1,6 +1,7 @@
 #include "input/Input.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace engine {
@@ -23,10 +24,19 @@ InputState& State() {
   return s;
 }
 
+// Outside the state, so that a reading taken before a Reset still compares.
+uint64_t& Presses() {
+  static uint64_t n = 0;
+  return n;
+}
+
 void Set(std::map<std::string, Held, std::less<>>& map, std::string_view name, bool down) {
   auto it = map.find(name);
   if (it == map.end()) it = map.emplace(std::string(name), Held{}).first;
-  if (down && !it->second.down) it->second.pressed = true;
+  if (down && !it->second.down) {
+    it->second.pressed = true;
+    if (name != Input::kFocusLost) ++Presses();
+  }
   it->second.down = down;
 }
 
@@ -44,7 +54,10 @@ bool Take(std::map<std::string, Held, std::less<>>& map, std::string_view name) 
 
 }  // namespace
 
-void Input::PushPointer(const PointerEvent& e) { State().pointers.push_back(e); }
+void Input::PushPointer(const PointerEvent& e) {
+  if (e.type == PointerEvent::Type::Down) ++Presses();
+  State().pointers.push_back(e);
+}
 
 void Input::TakePointerEvents(std::vector<PointerEvent>& out) {
   out.clear();
@@ -54,15 +67,7 @@ void Input::TakePointerEvents(std::vector<PointerEvent>& out) {
 void Input::SetKey(std::string_view key, bool down) { Set(State().keys, key, down); }
 bool Input::GetKey(std::string_view key) { return Get(State().keys, key); }
 bool Input::TakeKeyPress(std::string_view key) { return Take(State().keys, key); }
-bool Input::TakeAnyKeyPress() {
-  bool any = false;
-  for (auto& [name, held] : State().keys)
-    if (name != kFocusLost && held.pressed) {
-      held.pressed = false;
-      any = true;
-    }
-  return any;
-}
+uint64_t Input::PressCount() { return Presses(); }
 
 void Input::SetGamepad(const GamepadState& state) { State().pad = state; }
 const GamepadState& Input::Gamepad() { return State().pad; }

@@ -5,6 +5,7 @@
 // event system and the game read it. Pointer events are queued and consumed
 // once per frame by the UI.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,10 @@ class Input {
   static bool GetKey(std::string_view key);
   // True once for each press: the first call after the key went down.
   static bool TakeKeyPress(std::string_view key);
-  // Takes every key press not yet taken (a focus loss is no key); true if there was one.
-  static bool TakeAnyKeyPress();
+  // Every press so far of a key, a gamepad button or a pointer (a focus loss is
+  // none). A reader that compares it with an earlier reading learns that
+  // something was pressed without taking the press from whoever it was for.
+  static uint64_t PressCount();
   // Pressed once, as a key, when the window loses focus: the game may pause.
   static constexpr std::string_view kFocusLost = "focuslost";
 
