@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "combat/CultivateDoor.h"
 #include "combat/Enemy.h"
 #include "combat/LeaveTarget.h"
 #include "combat/Level.h"
@@ -13,7 +14,6 @@
 #include "combat/RewardProp.h"
 #include "combat/SchoolDestrory.h"
 #include "combat/SchoolLevelExit.h"
-#include "combat/CultivateDoor.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -123,13 +123,12 @@ std::optional<Vector3> SoakBot::Goal(const Level& level, const Vector3& from, bo
   const std::optional<Vector3> enemy = NearestEnemy(level, from);
   const bool full = GameManager::instance && GameManager::instance->loadout.BackpackFull();
   switch (level.thisMapType) {
-    case MapType::ChickenZone:
-      shoot = enemy.has_value();
-      return enemy;
+    case MapType::ChickenZone: shoot = enemy.has_value(); return enemy;
     case MapType::SchoolZone: {
       // A few minutes of breaking desks in a room, then on through its door.
       if (engine::Time::time() - matchSince_ < 90 || Chance(0.02)) {
-        const auto object = Nearest(InScene<SchoolDestrory>(level), from, [](const SchoolDestrory& o) { return !o.isDie; });
+        const auto object =
+            Nearest(InScene<SchoolDestrory>(level), from, [](const SchoolDestrory& o) { return !o.isDie; });
         if (object) {
           shoot = true;
           return object;
@@ -147,7 +146,8 @@ std::optional<Vector3> SoakBot::Goal(const Level& level, const Vector3& from, bo
   if (!full) {
     const auto box = Nearest(InScene<RewardBox>(level), from, [](const RewardBox& b) { return !b.saveItems.empty(); });
     if (box && Distance(from, *box) < 25) return box;
-    const auto item = Nearest(InScene<RewardProp>(level), from, [](const RewardProp& r) { return r.saveProp != nullptr; });
+    const auto item =
+        Nearest(InScene<RewardProp>(level), from, [](const RewardProp& r) { return r.saveProp != nullptr; });
     if (item && Distance(from, *item) < 25) return item;
   }
   if (level.thisMapType == MapType::RougeZone && enemy) {
@@ -224,7 +224,9 @@ void SoakBot::OnOffer() {
 void SoakBot::GoHome(bool stalled) {
   if (stalled) {
     ++stalls_;
-    out_ << nlohmann::json{{"soak", "stall"}, {"mode", match_ ? std::string(MapTypeName(*match_)) : ""}, {"map", mapSeen_},
+    out_ << nlohmann::json{{"soak", "stall"},
+                           {"mode", match_ ? std::string(MapTypeName(*match_)) : ""},
+                           {"map", mapSeen_},
                            {"gameSeconds", engine::Time::time()}}
                 .dump()
          << '\n';

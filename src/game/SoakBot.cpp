@@ -18,16 +18,19 @@ using Json = nlohmann::json;
 // Every mode in turn, each entered from the main menu as a player does.
 constexpr MapType kModes[] = {MapType::DarkZone, MapType::ChickenZone, MapType::SchoolZone, MapType::RougeZone,
                               MapType::CultivateZone};
-constexpr const char* kModeEntries[] = {"Canvas/MainMenuPanel/Modes/DogZoneChoose", "Canvas/MainMenuPanel/Modes/zoneChooseBtn",
-                                        "Canvas/MainMenuPanel/Modes/schoolZoneEnter", "Canvas/MainMenuPanel/Modes/rougeZoneEnter",
-                                        "Canvas/MainMenuPanel/Modes/cultivateZoneEnter"};
+constexpr const char* kModeEntries[] = {
+    "Canvas/MainMenuPanel/Modes/DogZoneChoose", "Canvas/MainMenuPanel/Modes/zoneChooseBtn",
+    "Canvas/MainMenuPanel/Modes/schoolZoneEnter", "Canvas/MainMenuPanel/Modes/rougeZoneEnter",
+    "Canvas/MainMenuPanel/Modes/cultivateZoneEnter"};
 // The screens visited now and then between matches.
 constexpr const char* kSideTrips[] = {"Canvas/MainMenuPanel/Bottom/marketBtn", "Canvas/MainMenuPanel/Bottom/shopBtn",
-                                      "Canvas/MainMenuPanel/Bottom/skinBtn", "Canvas/MainMenuPanel/Bottom/wareHourseBtn",
+                                      "Canvas/MainMenuPanel/Bottom/skinBtn",
+                                      "Canvas/MainMenuPanel/Bottom/wareHourseBtn",
                                       "Canvas/MainMenuPanel/Modes/scratchCardEnter"};
 // What closes a pop-up in front of the screen, in the order a player meets them.
 constexpr const char* kOverlayClosers[] = {"Canvas/MainHintPanel/touchBtn", "Canvas/LevelHintPanel/Box",
-                                           "Canvas/ControllerTeachHint/close", "Canvas/BattlePauseBox/Box/Menu/resumeBtn"};
+                                           "Canvas/ControllerTeachHint/close",
+                                           "Canvas/BattlePauseBox/Box/Menu/resumeBtn"};
 constexpr const char* kDetails = "Canvas/BackPackPanel/ItemShowPanel";
 
 // A screen that shows nothing new for this long (real seconds) has the player stuck.
@@ -73,10 +76,8 @@ bool SoakBot::Do(const Json& line, const SoakInvariants::Allowance& allow) {
   std::string error;
   const bool ok = driver_.Execute(line, result, error);
   ++commands_;
-  if (!ok) {
-    ++refused_;
-    engine::Log::Debug("soak: the game refused " + line.dump() + ": " + error);
-  }
+  // A refused tap is a player missing a button, counted; logging each would fill the captured log.
+  if (!ok) ++refused_;
   if (const std::string fault = invariants_.Check(); !fault.empty()) Fail(fault, line);
   return ok;
 }
@@ -98,7 +99,8 @@ void SoakBot::Advert(bool grant) { Do({{"cmd", "advert"}, {"grant", grant}}); }
 bool SoakBot::Visible(const std::string& path) {
   Json result;
   std::string error;
-  return driver_.Execute({{"cmd", "read"}, {"what", "visible"}, {"path", path}}, result, error) && result["value"] == true;
+  return driver_.Execute({{"cmd", "read"}, {"what", "visible"}, {"path", path}}, result, error) &&
+         result["value"] == true;
 }
 
 void SoakBot::Push(Stick& stick, float x, float y) {
@@ -156,7 +158,9 @@ void SoakBot::Tick() {
 
 void SoakBot::MenuStall(PanelType now) {
   ++stalls_;
-  out_ << Json{{"soak", "stall"}, {"panel", std::string(PanelTypeName(now))}, {"gameSeconds", engine::Time::time()}}.dump() << '\n';
+  out_ << Json{{"soak", "stall"}, {"panel", std::string(PanelTypeName(now))}, {"gameSeconds", engine::Time::time()}}
+              .dump()
+       << '\n';
   panelSince_ = engine::Time::unscaledTime();
   Key("escape");
 }
@@ -168,7 +172,6 @@ void SoakBot::Leave(const std::string& panel) {
 void SoakBot::OnPanelChange(PanelType now) {
   // A finger on a stick of a screen that went is lifted with it.
   for (Stick* s : {&move_, &shot_, &swordMove_, &sword_}) s->held = false;
-  engine::Log::Debug("soak: " + std::string(PanelTypeName(now)) + " at " + std::to_string(engine::Time::time()));
   panel_ = now;
   panelSince_ = engine::Time::unscaledTime();
   lootTaps_ = 0;
@@ -213,7 +216,10 @@ void SoakBot::EndMatch(const std::string& how) {
   if (!match_) return;
   const std::string mode(MapTypeName(*match_));
   ++matches_[mode][how];
-  out_ << Json{{"soak", "match"}, {"mode", mode}, {"end", how}, {"gameSeconds", engine::Time::time()},
+  out_ << Json{{"soak", "match"},
+               {"mode", mode},
+               {"end", how},
+               {"gameSeconds", engine::Time::time()},
                {"lasted", engine::Time::time() - matchSince_}}
               .dump()
        << '\n';
@@ -347,7 +353,8 @@ void SoakBot::OnShopScreen(PanelType panel) {
       }
       const char* tabs[] = {"HG_Btn", "bullet_Btn", "VideoBtn"};
       Tap(std::string("Canvas/MarketPanel/MarketTabs/Tabs/") + tabs[Pick(3)]);
-      if (!Tap("Canvas/MarketPanel/MarketTabs/marketItemListT/#" + std::to_string(Pick(4))) && Visible("Canvas/MarketPanel/hintPanel"))
+      if (!Tap("Canvas/MarketPanel/MarketTabs/marketItemListT/#" + std::to_string(Pick(4))) &&
+          Visible("Canvas/MarketPanel/hintPanel"))
         Tap("Canvas/MarketPanel/hintPanel/Box/closeHint");
       return;
     }
@@ -379,21 +386,17 @@ void SoakBot::Sample() {
 }
 
 void SoakBot::Summary(double wallSeconds) {
-  Json summary{{"soak", "summary"},
-               {"ok", !failed_},
-               {"seed", options_.seed},
-               {"gameSeconds", engine::Time::time()},
-               {"wallSeconds", wallSeconds},
-               {"frames", engine::Time::frameCount()},
-               {"commands", commands_},
-               {"refused", refused_},
-               {"stalls", stalls_},
-               {"matches", matches_},
+  Json summary{{"soak", "summary"},          {"ok", !failed_},
+               {"seed", options_.seed},      {"gameSeconds", engine::Time::time()},
+               {"wallSeconds", wallSeconds}, {"frames", engine::Time::frameCount()},
+               {"commands", commands_},      {"refused", refused_},
+               {"stalls", stalls_},          {"matches", matches_},
                {"rssEndKB", lastRss_}};
   if (warmRss_) {
     summary["rssWarmKB"] = *warmRss_;
     summary["rssPeakAfterWarmKB"] = peakAfterWarm_;
-    summary["growthPercent"] = *warmRss_ > 0 ? 100.0 * static_cast<double>(lastRss_ - *warmRss_) / static_cast<double>(*warmRss_) : 0;
+    summary["growthPercent"] =
+        *warmRss_ > 0 ? 100.0 * static_cast<double>(lastRss_ - *warmRss_) / static_cast<double>(*warmRss_) : 0;
   }
   out_ << summary.dump() << '\n';
   out_.flush();

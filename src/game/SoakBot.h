@@ -31,7 +31,7 @@ class SoakBot {
  public:
   using Json = nlohmann::json;
   struct Options {
-    int minutes = 1;          // game time to play
+    int minutes = 1;  // game time to play
     uint32_t seed = 1;
     double memoryEvery = 60;  // game seconds between memory samples
   };
@@ -103,7 +103,7 @@ class SoakBot {
   int nextMode_ = 0;
 
   PanelType panel_ = PanelType::无;
-  double panelSince_ = 0;  // real seconds
+  double panelSince_ = 0;         // real seconds
   std::optional<MapType> match_;  // the mode being played, from its start to its result or home
   double matchSince_ = 0;         // game seconds
   double progressAt_ = 0;         // real seconds of the last sign of progress in a match

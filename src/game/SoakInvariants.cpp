@@ -55,7 +55,8 @@ SoakInvariants::Records SoakInvariants::Owned() {
   const GameManager* gm = GameManager::instance;
   if (!gm) return out;
   const Loadout& l = gm->loadout;
-  for (NowEquipType slot : {NowEquipType::主武器, NowEquipType::副武器, NowEquipType::手枪, NowEquipType::头盔, NowEquipType::防弹衣})
+  for (NowEquipType slot :
+       {NowEquipType::主武器, NowEquipType::副武器, NowEquipType::手枪, NowEquipType::头盔, NowEquipType::防弹衣})
     if (auto item = l.Equipped(slot); item && !item->IsEmpty()) out.push_back(item);
   out.insert(out.end(), l.backpackItems.begin(), l.backpackItems.end());
   out.insert(out.end(), l.wareHourseItems.begin(), l.wareHourseItems.end());
@@ -66,10 +67,12 @@ SoakInvariants::Records SoakInvariants::InWorld() {
   Records out;
   const Level* level = Level::Current();
   if (!level) return out;
-  for (const RewardBox* box : Below<RewardBox>(level->boxInsT)) out.insert(out.end(), box->saveItems.begin(), box->saveItems.end());
+  for (const RewardBox* box : Below<RewardBox>(level->boxInsT))
+    out.insert(out.end(), box->saveItems.begin(), box->saveItems.end());
   for (const RewardProp* prop : Below<RewardProp>(level->propInsT))
     if (prop->saveProp) out.push_back(prop->saveProp);
-  for (const Enemy* e : Below<Enemy>(level->enemyInsT)) out.insert(out.end(), e->backpackForDie.begin(), e->backpackForDie.end());
+  for (const Enemy* e : Below<Enemy>(level->enemyInsT))
+    out.insert(out.end(), e->backpackForDie.begin(), e->backpackForDie.end());
   return out;
 }
 
@@ -103,19 +106,22 @@ std::string SoakInvariants::CheckItems(const Records& owned, const Records& worl
   const ItemDataBase* firstIn = nullptr;
   const ItemDataBase* firstOut = nullptr;
   for (const auto& r : owned)
-    if (!Contains(owned_, r.get()) && !Contains(world_, r.get()) && !in++) firstIn = r.get();  // not taken from the match: made
+    if (!Contains(owned_, r.get()) && !Contains(world_, r.get()) && !in++)
+      firstIn = r.get();  // not taken from the match: made
   for (const auto& r : owned_) {
     if (Contains(owned, r.get()) || Contains(world, r.get())) continue;  // kept, or dropped into the match
     // Worn-out gear leaves its slot by itself.
-    const bool wornOut = r->durability <= 0 && (IsGunType(r->itemType) || r->itemType == ItemType::防弹头盔 || r->itemType == ItemType::防弹衣);
+    const bool wornOut = r->durability <= 0 && (IsGunType(r->itemType) || r->itemType == ItemType::防弹头盔 ||
+                                                r->itemType == ItemType::防弹衣);
     if (!wornOut && !out++) firstOut = r.get();
   }
   if (in > allowed_.itemsIn)
     return "items conserved: " + std::to_string(in) + " records appeared from nowhere (allowed " +
            std::to_string(allowed_.itemsIn) + "), the first " + Item(*firstIn);
   if (out > allowed_.itemsOut)
-    return "items conserved: " + std::to_string(out) + " records vanished (allowed " + std::to_string(allowed_.itemsOut) +
-           "), the first " + Item(*firstOut) + " of durability " + std::to_string(firstOut->durability);
+    return "items conserved: " + std::to_string(out) + " records vanished (allowed " +
+           std::to_string(allowed_.itemsOut) + "), the first " + Item(*firstOut) + " of durability " +
+           std::to_string(firstOut->durability);
   return {};
 }
 
@@ -174,7 +180,8 @@ std::string SoakInvariants::CheckFighters() {
       return "HP within 0 and max: " + HPFault("enemy " + e->gameObject().name, e->HP(), e->HPmax);
   for (const auto& ref : level->teammatesList) {
     const auto* t = dynamic_cast<const Teammate*>(ref.Get());
-    if (t && t->nowState != CharacterState::死亡 && (t->HP() < 0 || (t->HP() > t->EffectiveHPMax() && !squadOverhealed_)))
+    if (t && t->nowState != CharacterState::死亡 &&
+        (t->HP() < 0 || (t->HP() > t->EffectiveHPMax() && !squadOverhealed_)))
       return "HP within 0 and max: " + HPFault("a teammate", t->HP(), t->EffectiveHPMax());
   }
   std::vector<SchoolDestrory*> objects;

@@ -22,8 +22,8 @@ class SoakInvariants {
  public:
   // What the step about to run may do beyond what the check explains itself.
   struct Allowance {
-    int itemsIn = 0;   // records that may arrive from outside the world (bought, granted)
-    int itemsOut = 0;  // records that may leave the game (used, sold, replaced)
+    int itemsIn = 0;        // records that may arrive from outside the world (bought, granted)
+    int itemsOut = 0;       // records that may leave the game (used, sold, replaced)
     bool roundsIn = false;  // the rounds of a calibre may grow (an ammunition box, a purchase)
     bool overheal = false;  // the player's HP may pass its maximum (the rogue run's healing card)
   };
@@ -45,12 +45,12 @@ class SoakInvariants {
   std::string CheckDeadPlayer();
 
   Allowance allowed_;
-  Records owned_, world_;   // as the last check saw them; held so that a record that left is still there to look at
+  Records owned_, world_;       // as the last check saw them; held so that a record that left is still there to look at
   std::optional<long> rounds_;  // stock and loaded rounds, when a match runs
   const void* player_ = nullptr;  // the player whose magazines rounds_ counted, compared only
   bool checkedOnce_ = false;
   std::optional<int> overHealHP_;  // the player's HP while above its maximum
-  bool squadOverhealed_ = false;    // a healing card may have lifted the teammates above theirs
+  bool squadOverhealed_ = false;   // a healing card may have lifted the teammates above theirs
   struct DeadPlayer {
     float x = 0, y = 0;
   };
