@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/DriverCommands.h"
 #include "core/GameManager.h"
 #include "game/MainScene.h"
+#include "game/SoakBot.h"
 #include "desktop/DesktopApp.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
@@ -65,6 +67,18 @@ int RunScript(const std::string& path) {
   engine::ScriptDriver driver(std::cout);
   DriverCommands::Register(driver);
   return RunDriver(driver, script, path);
+}
+
+// The soak player: every mode over and over, headless, with the invariants
+// checked every frame. Its record goes to stdout; the driver's own lines are not printed.
+int RunSoak(const engine::CommandLine& cl) {
+  engine::World world;
+  if (!StartMainScene()) return 1;
+  std::ostringstream unused;
+  engine::ScriptDriver driver(unused);
+  DriverCommands::Register(driver);
+  SoakBot bot(driver, std::cout, {.minutes = cl.soakMinutes, .seed = cl.seed});
+  return bot.Run();
 }
 
 // The script in the window: it keeps drawing every frame the script runs and
@@ -145,6 +159,7 @@ int main(int argc, char** argv) {
 
   int code = 0;
   if (!cl.headless) code = RunWindow(cl, dataDir);
+  else if (cl.soakMinutes > 0) code = RunSoak(cl);
   else if (!cl.script.empty()) code = RunScript(cl.script);
   else code = RunHeadless(cl.frames >= 0 ? cl.frames : kDefaultHeadlessFrames);
   engine::PlayerPrefs::Close();

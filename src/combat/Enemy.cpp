@@ -63,7 +63,9 @@ void Enemy::InitEnemy(engine::Transform& point, MapType mapType) {
     moveSpeed = 0;
   const Level::CultivateMonster* monster = level ? level->cultivateMonster() : nullptr;
   if (mapType == MapType::RougeZone) {
-    SetHP(HPmax + Balance::kRogueEnemyHPPerWave * RougeRun::Get().mapLevel);
+    // The wave's toughness raises the maximum too, so that the bar starts full and never overfills.
+    HPmax = def.HPmax + Balance::kRogueEnemyHPPerWave * RougeRun::Get().mapLevel;
+    SetHP(HPmax);
   } else if (mapType == MapType::CultivateZone) {
     HPmax = monster ? monster->EnemyHP : HPmax;
     SetHP(HPmax);

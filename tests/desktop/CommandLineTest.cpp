@@ -47,9 +47,21 @@ TEST(WindowOptions, TheFrameCapIsAWholeNumber) {
   EXPECT_FALSE(CommandLine::Parse({"--max-fps"}).error.empty());
 }
 
+TEST(SoakOptions, MinutesAndSeedAreWholeNumbers) {
+  const CommandLine cl = CommandLine::Parse({"--headless", "--soak", "60", "--seed", "7"});
+  EXPECT_TRUE(cl.error.empty()) << cl.error;
+  EXPECT_EQ(cl.soakMinutes, 60);
+  EXPECT_EQ(cl.seed, 7u);
+  const std::vector<std::vector<std::string>> refused = {
+      {"--soak", "0"},   {"--soak", "-5"},  {"--soak", "1.5"}, {"--soak", "ten"},
+      {"--soak"},        {"--seed", "-1"},  {"--seed", "x"},   {"--soak", "2", "--script", "a.jsonl"}};
+  for (const auto& args : refused) EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << args[0] << " " << args.back();
+}
+
 TEST(WindowOptions, UsageListsThem) {
   const std::string usage = CommandLine::Usage("pawstrike");
-  for (const char* option : {"--fullscreen", "--window", "--max-fps", "--screenshot", "--data-dir", "--log", "--help", "--version"})
+  for (const char* option : {"--fullscreen", "--window", "--max-fps", "--screenshot", "--data-dir", "--log", "--help", "--version",
+                             "--soak", "--seed"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

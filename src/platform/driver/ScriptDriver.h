@@ -32,6 +32,10 @@ class ScriptDriver {
   int Run(std::istream& script, std::string_view scriptName);
   // Runs one line; false stops the script. Blank lines and # comments pass.
   bool RunLine(std::string_view text, int lineNumber);
+  // Runs one command given as JSON and keeps its result (with "value" for a
+  // read) instead of printing it: for a player program that drives the game
+  // line by line and looks at what it reads.
+  bool Execute(const Json& line, Json& result, std::string& error) { return SafeDispatch(line, result, error); }
 
   const std::string& lastError() const { return lastError_; }
 

@@ -21,7 +21,9 @@ LogState& State() {
 }
 
 // Keeps memory bounded in long sessions; tests clear the log long before this.
-constexpr size_t kMaxCaptured = 20000;
+// Each match logs a few lines: at 20,000 the capture alone grew a long
+// headless run by about 0.3 KB a match for hours before it was cut.
+constexpr size_t kMaxCaptured = 4096;
 
 const char* LevelName(LogLevel level) {
   switch (level) {

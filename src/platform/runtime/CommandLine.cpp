@@ -54,6 +54,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (v->empty()) cl.error = "--screenshot needs a file name";
         else cl.screenshot = *v;
       }
+    } else if (a == "--soak") {
+      if (const std::string* v = needValue(i, a); v && (!ParseCount(*v, cl.soakMinutes) || cl.soakMinutes < 1))
+        cl.error = "--soak takes a whole number of game minutes from 1, not '" + *v + "'";
+      cl.headless = true;  // the soak plays without a window, at the headless loop's speed
+    } else if (a == "--seed") {
+      int seed = 0;
+      if (const std::string* v = needValue(i, a); v && !ParseCount(*v, seed))
+        cl.error = "--seed takes a whole number from 0, not '" + *v + "'";
+      else if (v) cl.seed = static_cast<uint32_t>(seed);
     } else if (a == "--log") {
       if (const std::string* v = needValue(i, a); v && !Log::ParseLevel(*v, cl.logLevel))
         cl.error = "--log takes debug, info, warning, error or off, not '" + *v + "'";
@@ -61,6 +70,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       cl.error = "unknown option '" + a + "'";
     }
   }
+  if (cl.error.empty() && cl.soakMinutes > 0 && !cl.script.empty())
+    cl.error = "--soak plays by itself: it takes no --script";
   if (cl.error.empty() && !cl.screenshot.empty() && (cl.script.empty() || cl.headless))
     cl.error = "--screenshot is taken at the end of a --script run in the window (without --headless)";
   return cl;
@@ -79,6 +90,8 @@ std::string CommandLine::Usage(const std::string& program) {
          "  --data-dir DIR     keep saved progress in DIR instead of the user's data folder\n"
          "  --script FILE      run an automation script (JSON lines), then exit; in the window unless --headless\n"
          "  --screenshot FILE  with --script in the window: save the last frame as a PNG\n"
+         "  --soak MINUTES     play every mode headless for MINUTES of game time, checking the game each frame\n"
+         "  --seed N           the --soak player's random seed (default 1)\n"
          "  --log LEVEL        debug, info, warning, error or off (default info)\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command-line options. Parsing never exits; the caller prints
 // usage for an error and exits 2.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct CommandLine {
   std::string dataDir;  // empty: the user's data folder
   std::string script;   // automation script to run (JSON lines)
   std::string screenshot;  // PNG written when a script run in the window ends
+  int soakMinutes = 0;  // --soak: minutes of game time the soak player plays headless; 0 none
+  uint32_t seed = 1;    // --seed: the soak player's random seed
   LogLevel logLevel = LogLevel::Info;
   std::string error;  // set when the arguments cannot be used
 
