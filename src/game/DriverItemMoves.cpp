@@ -1,5 +1,6 @@
 #include "game/DriverItemMoves.h"
 
+#include <memory>
 #include <string>
 
 #include "core/GameManager.h"
@@ -27,7 +28,8 @@ bool MoveItem(const Json& a, std::string& e) {
   if (!Place(a, "from", from, e) || !Place(a, "to", to, e)) return false;
   const ItemList* source = gm->loadout.List(from, nullptr);
   if (source->empty()) return e = "nothing to move: the list is empty", false;
-  switch (gm->loadout.Move(source->back(), from, to, nullptr)) {
+  const std::shared_ptr<ItemDataBase> item = source->back();  // a copy: the move takes it out of the list
+  switch (gm->loadout.Move(item, from, to, nullptr)) {
     case Loadout::Result::Done: return true;
     case Loadout::Result::BackpackFull: return e = "the backpack is full", false;
     case Loadout::Result::Refused: break;
