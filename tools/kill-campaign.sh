@@ -7,8 +7,9 @@
 #   mixed         its keys come from different save points
 #   lost          it holds less than the game had reported saved (or more than it tried)
 #   failed starts the game does not start on it with the values the store holds
-# Usage: tools/kill-campaign.sh N [SEED]. It builds nothing: build/app/pawstrike must
-# exist. Exit 1 when any count is not zero; the failing round's files are kept.
+# Usage: tools/kill-campaign.sh N [SEED]. It builds nothing: build/app/pawstrike (or the
+# game PAWSTRIKE_GAME names) must exist. Exit 1 when any count is not zero; the failing
+# rounds' files are kept.
 #
 # Every save point k carries its number in each part one SaveData writes: coins = k,
 # silver coins = k, 7.62 stock = 100 + k, the main weapon's durability = k (in BPData),
@@ -17,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game=build/app/pawstrike
+game=${PAWSTRIKE_GAME:-build/app/pawstrike}
 rounds=${1:-}
 seed=${2:-$RANDOM}
 if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
