@@ -102,6 +102,8 @@ class GameManager : public engine::Component {
                 std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList);
   // Between matches.
   // Nothing is written (false, logged) before the saved progress is loaded at the first frame.
+  // A save the disk refuses still returns true: it waits in memory for the next save, and
+  // the player is told by SaveFailureNotice.
   bool SaveData() { return SaveData(std::nullopt); }
   // During a match the caller gives the rounds loaded in the player's guns:
   // they belong to the stock in the save.

@@ -12,6 +12,7 @@
 #include "game/DriverBattleReads.h"
 #include "game/DriverCardCommands.h"
 #include "game/DriverCultivateReads.h"
+#include "game/DriverItemMoves.h"
 #include "battle_ui/CultivateCtrlPanel.h"
 #include "game/DriverModeCommands.h"
 #include "game/DriverRougeCommands.h"
@@ -197,6 +198,7 @@ void Register(engine::ScriptDriver& driver) {
   RegisterBattleReads(driver);
   DriverCardCommands::Register(driver);
   DriverRougeCommands::Register(driver);
+  DriverItemMoves::Register(driver);
   // The loading screen's percentage as a number.
   driver.RegisterQuery("loadValue", [](const Json&, Json& v, std::string& e) {
     const PanelManager* pm = PanelManager::instance;

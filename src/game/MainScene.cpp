@@ -34,6 +34,7 @@
 #include "menus/DogZoneChoosePanel.h"
 #include "core/MainHintItem.h"
 #include "core/MainHintPanel.h"
+#include "core/SaveFailureNotice.h"
 #include "menus/MainMenuPanel.h"
 #include "menus/SettingPanel.h"
 #include "menus/SkinPanel.h"
@@ -215,6 +216,7 @@ std::string Build() {
   engine::Resources::Instantiate(CombatPrefabs::kObjectPool);
   auto* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
   panels->gameObject().AddComponent<BackKeys>();
+  panels->gameObject().AddComponent<SaveFailureNotice>();
   const std::string uiFault = BuildUi(*panels);
   world.EndBuild();
   if (!ItemDicManager::instance) return "the item catalogue did not start";

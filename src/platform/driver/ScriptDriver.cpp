@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "driver/DriverArgs.h"
+#include "driver/PrefsDriverCommands.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -193,6 +194,7 @@ void ScriptDriver::RegisterBuiltins() {
     PlayerPrefs::DeleteKey(key);
     return true;
   });
+  PrefsDriverCommands::Register(*this);
   RegisterQuery("timeScale", [](const Json&, Json& v, std::string&) {
     v = Time::timeScale();
     return true;

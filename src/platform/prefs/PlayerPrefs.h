@@ -32,17 +32,29 @@ class PlayerPrefs {
   // "" when the store lives in memory.
   static std::string Path();
 
+  // Why the file does not hold every value in memory (a disk full or failing, another
+  // process holding it too long); None when it does. A value that did not reach the
+  // file is written again with the next save, and lands with it.
+  enum class WriteFault { None, DiskFull, Other };
+  static WriteFault Unsaved();
+  // Failing streaks so far: one begins when a write fails while the file held every
+  // value, and ends once later saves have brought the file up to date. What tells the
+  // player does so once per streak.
+  static int FailingStreaks();
+
   // All writes made while one is alive land together on Commit(). Destroyed without
   // Commit, its writes are undone in memory and on disk. A Transaction opened inside
   // another joins it: its Commit is made durable by the outer Commit, and dropping it
-  // undoes only the writes made since it began.
+  // undoes only the writes made since it began. A Commit the file refuses leaves the
+  // file as it was and the values in memory; it returns false, as does one that does
+  // nothing (a second Commit, a store closed since).
   class Transaction {
    public:
     Transaction();
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    void Commit();
+    bool Commit();
 
    private:
     bool Current() const;

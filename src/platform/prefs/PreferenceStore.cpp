@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "prefs/PrefsCache.h"
 #include "prefs/PrefsCheckpointer.h"
+#include "prefs/PrefsDisk.h"
 
 namespace engine {
 namespace {
@@ -132,7 +133,7 @@ PreferenceStore::~PreferenceStore() {
 }
 
 PreferenceStore::Outcome PreferenceStore::Attach(PrefsCache& cache) {
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, PrefsDisk::VfsName());
   if (rc == SQLITE_OK) rc = Check();
   if (rc == SQLITE_OK) rc = Configure();
   if (rc == SQLITE_OK) rc = Prepare();
@@ -253,43 +254,49 @@ int PreferenceStore::QueryText(const char* sql, std::string& text) {
 
 int PreferenceStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
-void PreferenceStore::WriteInt(std::string_view key, int value) {
-  if (Lost()) return;
+bool PreferenceStore::WriteInt(std::string_view key, int value) {
+  if (Lost()) return false;
   sqlite3_stmt* upsert = statements_->upsert.get();
   sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert, 2, value);
-  Step(upsert, "save key", key);
+  return Step(upsert, "save key", key);
 }
 
-void PreferenceStore::WriteString(std::string_view key, std::string_view value) {
-  if (Lost()) return;
+bool PreferenceStore::WriteString(std::string_view key, std::string_view value) {
+  if (Lost()) return false;
   sqlite3_stmt* upsert = statements_->upsert.get();
   sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  Step(upsert, "save key", key);
+  return Step(upsert, "save key", key);
 }
 
-void PreferenceStore::Delete(std::string_view key) {
-  if (Lost()) return;
+bool PreferenceStore::Delete(std::string_view key) {
+  if (Lost()) return false;
   sqlite3_stmt* erase = statements_->erase.get();
   sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  Step(erase, "delete key", key);
+  return Step(erase, "delete key", key);
 }
 
-void PreferenceStore::DeleteAll() {
-  if (!Lost()) Step(statements_->eraseAll.get(), "delete all keys");
-}
+bool PreferenceStore::DeleteAll() { return !Lost() && Step(statements_->eraseAll.get(), "delete all keys"); }
 
 void PreferenceStore::Begin() {
-  if (depth_++ == 0) lostTransaction_ = false;
+  if (depth_++ == 0) lostTransaction_ = saveFailed_ = false;
   if (!lostTransaction_) Step(statements_->savepoint.get(), "begin a save");
 }
 
-void PreferenceStore::Commit() {
-  if (!Lost()) Step(statements_->release.get(), "commit a save");
+bool PreferenceStore::Commit() {
+  // A save one of whose writes failed would land without that key: it is not released
+  // but rolled back below, with the rest of the transaction.
+  bool ok = !Lost() && !(depth_ == 1 && saveFailed_);
+  if (ok) ok = Step(statements_->release.get(), "commit a save");
   --depth_;
+  if (depth_ > 0) return ok;
   // A commit that failed may leave SQLite inside the transaction; later writes must not join it.
-  if (depth_ == 0 && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  if (!ok)
+    Log::Error("Preferences file " + Quoted(path_) + ": the save did not reach the file, which keeps the save before it; "
+               "its values stay in memory for the next save");
+  return ok;
 }
 
 void PreferenceStore::Rollback() {
@@ -311,6 +318,8 @@ bool PreferenceStore::Step(sqlite3_stmt* statement, const char* action, std::str
   message += std::string(" (") + sqlite3_errmsg(db_) + ")";
   sqlite3_reset(statement);
   Log::Error(message);
+  diskFull_ = (rc & 0xff) == SQLITE_FULL;
+  if (depth_ > 0) saveFailed_ = true;
   return false;
 }
 

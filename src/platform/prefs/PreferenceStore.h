@@ -25,15 +25,21 @@ class PreferenceStore {
 
   const std::string& Path() const { return path_; }
 
-  void WriteInt(std::string_view key, int value);
-  void WriteString(std::string_view key, std::string_view value);
-  void Delete(std::string_view key);
-  void DeleteAll();
+  // Each returns false, after logging SQLite's reason, when the write failed. Inside a
+  // save a failed write dooms the whole save: its Commit then rolls it back.
+  bool WriteInt(std::string_view key, int value);
+  bool WriteString(std::string_view key, std::string_view value);
+  bool Delete(std::string_view key);
+  bool DeleteAll();
 
-  // Nested levels map to savepoints; the outermost Commit is the durable one.
+  // Nested levels map to savepoints; the outermost Commit is the durable one. It returns
+  // false when the save did not reach the file: it is rolled back and the file keeps
+  // the save before it whole.
   void Begin();
-  void Commit();
+  bool Commit();
   void Rollback();
+  // Whether the last write that failed found no room on the disk.
+  bool DiskFull() const { return diskFull_; }
 
  private:
   enum class Outcome { Ready, Corrupt, Unusable };
@@ -59,6 +65,8 @@ class PreferenceStore {
   std::unique_ptr<PrefsCheckpointer> checkpointer_;  // null: checkpoints run inline
   int depth_ = 0;
   bool lostTransaction_ = false;  // SQLite dropped the open transaction after an error
+  bool saveFailed_ = false;       // a write of the open save failed: it must not be committed
+  bool diskFull_ = false;
 };
 
 }  // namespace engine

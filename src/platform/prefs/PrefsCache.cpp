@@ -52,6 +52,18 @@ void PrefsCache::RollbackLevel() {
   }
 }
 
+std::vector<std::string> PrefsCache::ChangedKeys() const {
+  std::vector<std::string> keys;
+  for (const Undo& undo : undo_) keys.push_back(undo.key);
+  return keys;
+}
+
+std::vector<std::string> PrefsCache::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 // The old value is moved, not copied: it is overwritten right after.
 void PrefsCache::Remember(std::string_view key, Map::iterator it) {
   if (marks_.empty()) return;

@@ -26,6 +26,9 @@ class PrefsCache {
   void CommitLevel();
   void RollbackLevel();
   int Depth() const { return static_cast<int>(marks_.size()); }
+  // The keys changed since the outermost open level began (some more than once).
+  std::vector<std::string> ChangedKeys() const;
+  std::vector<std::string> Keys() const;
 
  private:
   // Lets a string_view find a key without building a std::string.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "prefs/PrefsDisk.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ bool PrefsCheckpointer::Request() {
 
 void PrefsCheckpointer::Run() {
   sqlite3* db = nullptr;
-  int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  int opened = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, PrefsDisk::VfsName());
   // A connection that has read nothing does not know the file is in WAL mode, and its
   // checkpoints would quietly do nothing.
   if (opened == SQLITE_OK) opened = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
@@ -53,7 +54,8 @@ void PrefsCheckpointer::Run() {
     const int rc =
         opened == SQLITE_OK ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : opened;
     lock.lock();
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+    // A disk that is full now may have room by the next checkpoint: only other faults stop the thread.
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && (rc & 0xff) != SQLITE_FULL) {
       failure_ = sqlite3_errstr(rc);
       break;
     }
