@@ -101,9 +101,10 @@ class GameManager : public engine::Component {
                 std::shared_ptr<GunItemData>& handGun, std::shared_ptr<ArmorItemData>& bodyArmor,
                 std::shared_ptr<ArmorItemData>& headArmor, ItemList*& bpList, ItemList*& whList);
   // Between matches.
-  // Nothing is written (false, logged) before the saved progress is loaded at the first frame.
-  // A save the disk refuses still returns true: it waits in memory for the next save, and
-  // the player is told by SaveFailureNotice.
+  // Nothing is written (false, logged) before the saved progress is loaded at the first frame
+  // (SaveReady). A save the disk refuses returns false too: it waits in memory for the next
+  // save, and the player is told by SaveFailureNotice.
+  bool SaveReady() const;
   bool SaveData() { return SaveData(std::nullopt); }
   // During a match the caller gives the rounds loaded in the player's guns:
   // they belong to the stock in the save.
@@ -122,7 +123,6 @@ class GameManager : public engine::Component {
   bool LoadPlayerSkin();
   bool LoadGunSkins();
   void KeepUnreadablePart(const PrefKey& key, const std::string& why);
-  bool SaveReady() const;
   void WriteStock(const std::optional<LoadedRounds>& inMatch);
   void ConnectSkinChoice();
 

@@ -191,8 +191,7 @@ bool GameManager::SaveData(const std::optional<LoadedRounds>& inMatch) {
   SavePlayerSkinData();
   SaveGunSkinData();
   SaveItemJson();
-  tx.Commit();
-  return true;
+  return tx.Commit();
 }
 
 void GameManager::WriteStock(const std::optional<LoadedRounds>& inMatch) {

@@ -114,7 +114,8 @@ bool ChangeBulletNum(Loadout& loadout, const Json& a, std::string& e) {
 }
 
 bool Save(GameManager& gm, std::string& e) {
-  if (!gm.SaveData()) return e = "the saved progress is not loaded yet: run a frame first", false;
+  if (!gm.SaveReady()) return e = "the saved progress is not loaded yet: run a frame first", false;
+  if (!gm.SaveData()) return e = "the store refused the save (the disk is full or failing): the last save is kept", false;
   return true;
 }
 

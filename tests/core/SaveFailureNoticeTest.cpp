@@ -43,10 +43,12 @@ class SaveFailureNoticeTest : public MainSceneTest {
   MainHintPanel& box() { return *PanelManager::instance->mainHintPanel; }
   bool Showing() { return box().gameObject().activeSelf(); }
   std::string Shown() { return Showing() ? box().hintText->text : std::string(); }
-  void SaveAndLook() {
+  // Whether the save landed.
+  bool SaveAndLook() {
     GameManager::instance->ChangeCoin(1);
-    GameManager::instance->SaveData();
+    const bool saved = GameManager::instance->SaveData();
     Frames(1);
+    return saved;
   }
 
   std::filesystem::path folder_;
@@ -65,7 +67,7 @@ class SaveFailureNoticeFaultTest : public SaveFailureNoticeTest, public ::testin
 TEST_P(SaveFailureNoticeFaultTest, IsToldOncePerFailingStreak) {
   ASSERT_FALSE(Showing());
   GetParam().strike();
-  SaveAndLook();
+  EXPECT_FALSE(SaveAndLook()) << "a refused save reported as saved";
   EXPECT_EQ(Shown(), GetParam().told);
   box().CloseMainHintPanel();
 
@@ -74,7 +76,7 @@ TEST_P(SaveFailureNoticeFaultTest, IsToldOncePerFailingStreak) {
   EXPECT_FALSE(Showing()) << "told again within the same streak";
 
   PrefsDisk::Restore();
-  SaveAndLook();
+  EXPECT_TRUE(SaveAndLook());
   EXPECT_FALSE(Showing());
   GetParam().strike();
   SaveAndLook();
