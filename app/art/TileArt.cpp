@@ -1,0 +1,185 @@
+#include "TileArt.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace art {
+namespace {
+
+bool Has(std::string_view path, std::string_view word) { return path.find(word) != std::string_view::npos; }
+
+// A small generator of positions: the same path always scatters the same marks.
+class Scatter {
+ public:
+  explicit Scatter(std::string_view seed) : state_(ink::Bits(seed) | 1u) {}
+  float Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / 16777216.0f;
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+void Ground(Svg& svg, Colour colour) {
+  svg.Rect(0, 0, static_cast<float>(svg.width()), static_cast<float>(svg.height()), 0, ink::Filled(colour, 0));
+}
+
+}  // namespace
+
+void TileArt::Wrapped(Svg& svg, float x, float y, float reach, const std::function<void(float, float)>& draw) {
+  const auto w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
+  for (float dx : {-w, 0.0f, w})
+    for (float dy : {-h, 0.0f, h}) {
+      const float cx = x + dx, cy = y + dy;
+      if (cx + reach >= 0 && cx - reach <= w && cy + reach >= 0 && cy - reach <= h) draw(cx, cy);
+    }
+}
+
+void TileArt::Floor(Svg& svg, std::string_view path) {
+  if (Has(path, "草地")) return Grass(svg, path);
+  if (Has(path, "雪地")) return Snow(svg, path);
+  if (Has(path, "沙地")) return Sand(svg, path);
+  if (Has(path, "修仙")) return Stone(svg, path, ink::C(0x9cc9b4), true);
+  if (Has(path, "教室")) return Planks(svg, path);
+  Stone(svg, path, ink::C(0x8d8f99), false);
+}
+
+void TileArt::Wall(Svg& svg, std::string_view path) {
+  if (Has(path, "砖墙")) return Bricks(svg, ink::C(0xb5553c), ink::C(0xd8c8b0), 4, 2);
+  if (Has(path, "学校")) return Plaster(svg, path);
+  Bricks(svg, ink::C(0x6f7d92), ink::C(0x3a4252), 4, 2);
+}
+
+void TileArt::Grass(Svg& svg, std::string_view path) {
+  const Colour green = ink::C(0x6fbf5a);
+  Ground(svg, green);
+  Scatter scatter(path);
+  const float w = static_cast<float>(svg.width()), s = w / 128;
+  for (int i = 0; i < 6; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 22 * s, [&](float x, float y) {
+      svg.Ellipse(x, y, 20 * s, 12 * s, ink::Filled(green.Light(0.12f), 0));
+    });
+  for (int i = 0; i < 14; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 10 * s, [&](float x, float y) {
+      svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
+                   ink::Stroked(green.Dark(0.3f), 2.2f * s));
+    });
+  for (int i = 0; i < 2; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 6 * s, [&](float x, float y) {
+      svg.Circle(x, y, 3.5f * s, ink::Filled(ink::C(i ? ink::kYellow : ink::kCream), 1.2f * s));
+    });
+}
+
+void TileArt::Snow(Svg& svg, std::string_view path) {
+  const Colour snow = ink::C(0xeaf2fa);
+  Ground(svg, snow);
+  Scatter scatter(path);
+  const float w = static_cast<float>(svg.width()), s = w / 128;
+  for (int i = 0; i < 7; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 26 * s, [&](float x, float y) {
+      svg.Ellipse(x, y, 24 * s, 10 * s, ink::Filled(ink::C(0xcfe0ef), 0));
+    });
+  for (int i = 0; i < 8; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 4 * s, [&](float x, float y) {
+      svg.Circle(x, y, 1.8f * s, ink::Filled("#ffffff", 0));
+    });
+}
+
+void TileArt::Sand(Svg& svg, std::string_view path) {
+  const Colour sand = ink::C(0xe6c88a);
+  Ground(svg, sand);
+  const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height()), s = w / 128;
+  // Ripples: waves of whole periods across the tile meet themselves at the seam.
+  for (int row = 0; row < 4; ++row) {
+    const float y0 = h * (static_cast<float>(row) + 0.5f) / 4;
+    std::string d = "M 0 " + Svg::Num(y0);
+    for (int k = 0; k < 2; ++k) {
+      const float x = w * static_cast<float>(k) / 2;
+      d += " Q " + Svg::Num(x + w / 8) + " " + Svg::Num(y0 - 6 * s) + " " + Svg::Num(x + w / 4) + " " + Svg::Num(y0) +
+           " T " + Svg::Num(x + w / 2) + " " + Svg::Num(y0);
+    }
+    svg.Path(d, ink::Stroked(sand.Dark(0.14f), 2.5f * s));
+  }
+  Scatter scatter(path);
+  for (int i = 0; i < 5; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * h, 6 * s, [&](float x, float y) {
+      svg.Ellipse(x, y, 4 * s, 3 * s, ink::Filled(sand.Dark(0.3f), 0));
+    });
+}
+
+void TileArt::Stone(Svg& svg, std::string_view path, Colour ground, bool jade) {
+  Ground(svg, ground);
+  const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
+  const float gap = w / 40;
+  for (float x : {0.0f, w / 2})
+    for (float y : {0.0f, h / 2}) {
+      const Colour face = ground.Light(x == y ? 0.1f : 0.02f);
+      svg.Rect(x + gap, y + gap, w / 2 - 2 * gap, h / 2 - 2 * gap, gap * 2, ink::Filled(face, 0));
+      svg.Rect(x + gap * 2, y + gap * 2, w / 2 - 4 * gap, gap * 1.5f, gap, {"#ffffff", "none", 0, 0.25f});
+    }
+  if (!jade) {
+    Scatter scatter(path);
+    svg.Polyline({{w * 0.1f + scatter.Next() * w * 0.2f, h * 0.6f}, {w * 0.2f, h * 0.7f}, {w * 0.18f, h * 0.85f}},
+                 ink::Stroked(ground.Dark(0.3f), gap * 0.6f));
+    return;
+  }
+  const float s = w / 128;
+  for (const Point p : {Point{w / 4, h / 4}, Point{w * 0.75f, h * 0.75f}})
+    svg.Path("M " + Svg::Num(p.x - 14 * s) + " " + Svg::Num(p.y + 4 * s) + " Q " + Svg::Num(p.x - 14 * s) + " " +
+                 Svg::Num(p.y - 8 * s) + " " + Svg::Num(p.x) + " " + Svg::Num(p.y - 6 * s) + " Q " + Svg::Num(p.x + 12 * s) +
+                 " " + Svg::Num(p.y - 4 * s) + " " + Svg::Num(p.x + 8 * s) + " " + Svg::Num(p.y + 6 * s),
+             ink::Stroked(ground.Dark(0.25f), 3 * s));
+}
+
+void TileArt::Planks(Svg& svg, std::string_view path) {
+  const Colour wood = ink::C(0xc89a62);
+  Ground(svg, wood.Dark(0.35f));
+  const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
+  const int rows = 4;
+  const float rowH = h / rows, gap = std::max(1.5f, rowH / 18);
+  Scatter scatter(path);
+  for (int r = 0; r < rows; ++r) {
+    const float y = static_cast<float>(r) * rowH, shift = r % 2 ? w / 4 : 0;
+    const Colour board = wood.Light(0.06f * static_cast<float>(r % 3));
+    // Two boards a row, the joints staggered; a board past the edge wraps round.
+    for (float x : {shift - w / 2, shift, shift + w / 2})
+      svg.Rect(x + gap, y + gap, w / 2 - 2 * gap, rowH - 2 * gap, gap, ink::Filled(board, 0));
+    const float grain = y + rowH * (0.3f + scatter.Next() * 0.4f);
+    svg.Line({0, grain}, {w, grain}, ink::Stroked(board.Dark(0.12f), gap));
+  }
+}
+
+void TileArt::Bricks(Svg& svg, Colour brick, Colour mortar, int rows, int columns) {
+  Ground(svg, mortar);
+  const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
+  const float rowH = h / static_cast<float>(rows), brickW = w / static_cast<float>(columns), gap = std::max(1.5f, rowH / 10);
+  for (int r = 0; r < rows; ++r) {
+    const float y = static_cast<float>(r) * rowH, shift = r % 2 ? brickW / 2 : 0;
+    for (int c = -1; c <= columns; ++c) {
+      const float x = shift + static_cast<float>(c) * brickW;
+      if (x + brickW < 0 || x > w) continue;
+      // A brick cut by the edge is the same brick as its other half: same shade.
+      const Colour face = brick.Light(0.05f * static_cast<float>((r + (c + columns) % columns) % 3));
+      svg.Rect(x + gap / 2, y + gap / 2, brickW - gap, rowH - gap, gap, ink::Filled(face, 0));
+      svg.Rect(x + gap * 1.5f, y + gap, brickW - gap * 3, rowH * 0.18f, gap / 2, {"#ffffff", "none", 0, 0.22f});
+      svg.Rect(x + gap / 2, y + rowH - gap / 2 - rowH * 0.14f, brickW - gap, rowH * 0.14f, gap / 2,
+               {"#000000", "none", 0, 0.15f});
+    }
+  }
+}
+
+void TileArt::Plaster(Svg& svg, std::string_view path) {
+  const Colour wall = ink::C(0xe9dcc2);
+  Ground(svg, wall);
+  const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
+  svg.Rect(0, h * 0.44f, w, h * 0.12f, 0, ink::Filled(ink::C(ink::kTeal), 0));
+  svg.Rect(0, h * 0.44f, w, h * 0.03f, 0, {"#ffffff", "none", 0, 0.3f});
+  Scatter scatter(path);
+  for (int i = 0; i < 3; ++i)
+    Wrapped(svg, scatter.Next() * w, scatter.Next() * h * 0.3f + h * 0.6f, w * 0.06f, [&](float x, float y) {
+      svg.Circle(x, y, w * 0.03f, ink::Filled(wall.Dark(0.06f), 0));
+    });
+}
+
+}  // namespace art
