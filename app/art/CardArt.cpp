@@ -21,14 +21,15 @@ constexpr std::array<std::uint8_t, 10> kSegments = {0x3f, 0x06, 0x5b, 0x4f, 0x66
 
 void CardArt::Digit(Pen& pen, int digit, float x, float y, float h, Colour colour) {
   const float w = h * 0.56f, t = h * 0.16f, half = h / 2;
+  const float in = t * 0.6f, tall = half - t * 0.9f;
   const std::array<std::array<float, 4>, 7> boxes = {{
-      {x, y, w, t},                         // a: top
-      {x + w - t, y, t, half},              // b: top right
-      {x + w - t, y + half, t, half},       // c: bottom right
-      {x, y + h - t, w, t},                 // d: bottom
-      {x, y + half, t, half},               // e: bottom left
-      {x, y, t, half},                      // f: top left
-      {x, y + half - t / 2, w, t},          // g: middle
+      {x + in, y, w - 2 * in, t},                     // a: top
+      {x + w - t, y + in, t, tall},                   // b: top right
+      {x + w - t, y + half + t * 0.3f, t, tall},      // c: bottom right
+      {x + in, y + h - t, w - 2 * in, t},             // d: bottom
+      {x, y + half + t * 0.3f, t, tall},              // e: bottom left
+      {x, y + in, t, tall},                           // f: top left
+      {x + in, y + half - t / 2, w - 2 * in, t},      // g: middle
   }};
   const std::uint8_t lit = kSegments[static_cast<std::size_t>(std::clamp(digit, 0, 9))];
   for (std::size_t i = 0; i < boxes.size(); ++i)

@@ -110,8 +110,7 @@ void DogArt::Head(Pen& pen, const DogLook& look, const Step& step) {
   pen.svg().Circle(172, 59, 2.5f, ink::Filled("#ffffff", 0));
   if (look.pointyEars) pen.Poly({{130, 44}, {134, 2}, {160, 34}}, look.ear);
   else pen.Shape("M 120 44 Q 136 30 146 44 Q 148 80 130 96 Q 112 100 112 80 Q 110 56 120 44 Z", look.ear);
-  pen.Round(146, 96, 8, look.fur.Light(0.3f));
-  pen.svg().Circle(146, 96, 8, ink::Filled(ink::C(ink::kPink), 0));
+  pen.svg().Ellipse(176, 96, 9, 6, {ink::Hex(ink::kPink), "none", 0, 0.6f});
   HeadFeature(pen, look);
   pen.End();
 }
@@ -121,9 +120,9 @@ void DogArt::Draw(Pen& pen, const DogLook& look, int frame) {
   pen.svg().Ellipse(116, 232, 84, 12, {"#000000", "none", 0, 0.18f});
   if (look.feature == DogFeature::Mech) return Mech(pen, step);
   if (look.feature == DogFeature::Flames || look.feature == DogFeature::Demon)
-    for (float x : {60.0f, 92.0f, 124.0f})
-      pen.Shape(("M " + Svg::Num(x) + " 150 Q " + Svg::Num(x - 14) + " 110 " + Svg::Num(x + 6) + " 84 Q " +
-                 Svg::Num(x + 4) + " 112 " + Svg::Num(x + 22) + " 124 Q " + Svg::Num(x + 22) + " 146 " + Svg::Num(x + 6) +
+    for (float x : {44.0f, 80.0f, 116.0f})
+      pen.Shape(("M " + Svg::Num(x) + " 150 Q " + Svg::Num(x - 20) + " 96 " + Svg::Num(x + 8) + " 56 Q " +
+                 Svg::Num(x + 6) + " 96 " + Svg::Num(x + 30) + " 108 Q " + Svg::Num(x + 32) + " 146 " + Svg::Num(x + 8) +
                  " 150 Z")
                     .c_str(),
                 look.feature == DogFeature::Demon ? C(0x9b3bd1) : C(ink::kOrange));

@@ -116,8 +116,8 @@ void FrameArt::Button(Svg& svg, std::string_view path) {
 void FrameArt::Tab(Svg& svg, std::string_view path) {
   const bool selected = IsSelected(path);
   const Box b = BoxOf(svg, 0.22f, selected ? 0.08f : 0.035f);
-  if (!selected) return Slice(svg, Raised(svg, ink::C(0x7d8aa6), b, b.h * 0.04f));
-  const Colour fill = Has(path, "难度") ? ink::C(ink::kOrange) : ink::C(ink::kYellow);
+  if (!selected) return Slice(svg, Raised(svg, ink::C(0x5a6478), b, b.h * 0.04f));
+  const Colour fill = ink::C(ink::kYellow).Light(0.15f);
   const float glow = b.h * 0.12f;
   Glow(svg, b, glow);
   const Box inner{b.w - 2 * glow, b.h - 2 * glow, b.radius * 0.8f, b.outline};
@@ -164,14 +164,14 @@ void FrameArt::Frame(Svg& svg, std::string_view path) {
   if (selected) {
     Glow(svg, b, o * 2.2f);
     svg.Rect(o * 1.6f, o * 1.6f, b.w - o * 3.2f, b.h - o * 3.2f, b.radius,
-             {ink::Hex(0xfff3a0), ink::Hex(ink::kGold), o, 0.35f});
+             {ink::Hex(0xfff3a0), ink::Hex(ink::kGold), o, 0.6f});
     svg.Rect(o * 1.6f, o * 1.6f, b.w - o * 3.2f, b.h - o * 3.2f, b.radius, ink::Stroked(ink::C(ink::kGold), o));
     Check(svg, b.w * 0.16f, b.h * 0.16f, b.w * 0.1f);
     const int side = Up(std::max(b.w * 0.27f, b.radius + o * 3));
     return svg.Slice(side, side, Up(b.radius + o * 3), Up(b.radius + o * 3));
   }
   const bool slot = Has(path, "背包");
-  const Colour well = slot ? ink::C(ink::kNavy) : ink::C(ink::kCream);
+  const Colour well = slot ? ink::C(ink::kNavy) : ink::C(0x5a6478);
   svg.Rect(m, m, b.w - o, b.h - o, b.radius, {well.Hex(), ink::Hex(ink::kOutline), o, slot ? 0.75f : 0.5f});
   svg.Rect(o * 1.5f, o * 1.5f, b.w - o * 3, b.h - o * 3, b.radius * 0.8f, ink::Stroked(well.Light(0.45f), o * 0.8f));
   if (Has(path, "装备槽"))

@@ -52,7 +52,8 @@ void PropArt::LootBox(Pen& pen, std::string_view path) {
   if (open) {
     pen.Box(26, 10, 140, 40, 10, look.body.Dark(0.2f));
     pen.Box(34, 54, 124, 22, 6, ink::C(0x3a2f2a));
-    pen.svg().Ellipse(96, 60, 54, 16, {ink::Hex(ink::kYellow), "none", 0, 0.8f});
+    const std::string glow = pen.svg().Radial({{0, ink::Hex(0xfff3a0)}, {1, ink::Hex(ink::kYellow), 0}});
+    pen.svg().Ellipse(96, 56, 70, 40, ink::Filled(glow, 0));
     for (float x : {70.0f, 96.0f, 122.0f}) pen.Shape(("M " + Svg::Num(x) + " 56 L " + Svg::Num(x - 4) + " 20 L " + Svg::Num(x + 4) + " 20 Z").c_str(), ink::C(0xfff3a0));
   }
   pen.Box(24, 66, 144, 70, 8, look.body);

@@ -44,13 +44,16 @@ void SceneArt::Hills(Pen& pen, Colour far, Colour near, float w, float h) {
 void SceneArt::Map(Pen& pen, std::string_view path) {
   const Land land = LandOf(path);
   Svg& svg = pen.svg();
-  svg.Rect(0, 0, 384, 216, 0, ink::Filled(svg.Linear({{0, ink::Hex(land.skyTop)}, {1, ink::Hex(land.skyLow)}}), 0));
+  // Maps of one land differ by the tint of their sky and where the sun stands.
+  const std::uint32_t bits = ink::Bits(path);
+  const Colour sky = ink::C(land.skyTop).Mix(ink::Pick(path), 0.3f);
+  svg.Rect(0, 0, 384, 216, 0, ink::Filled(svg.Linear({{0, sky.Hex()}, {1, ink::Hex(land.skyLow)}}), 0));
   if (Has(path, "Cold") || Has(path, "Forbidden") || Has(path, "Cultivate")) {
     pen.Poly({{40, 150}, {120, 40}, {200, 150}}, ink::C(land.far).Dark(0.1f));
     pen.Poly({{96, 72}, {120, 40}, {144, 72}, {128, 66}, {112, 74}}, ink::C(0xffffff));
     pen.Poly({{170, 150}, {250, 60}, {330, 150}}, ink::C(land.far));
   } else {
-    svg.Circle(310, 50, 26, ink::Filled(ink::C(ink::kYellow).Light(0.3f), 0));
+    svg.Circle(60.0f + static_cast<float>(bits % 5) * 64, 50, 26, ink::Filled(ink::C(ink::kYellow).Light(0.3f), 0));
   }
   Hills(pen, ink::C(land.far), ink::C(land.near), 384, 216);
   if (Has(path, "Fog"))
@@ -61,9 +64,12 @@ void SceneArt::Map(Pen& pen, std::string_view path) {
     pen.Round(192, 82, 9, ink::C(ink::kCream));
     for (float x : {146.0f, 176.0f, 208.0f, 232.0f}) pen.Box(x, 112, 14, 16, 2, ink::C(ink::kBlue).Light(0.4f));
   } else if (Has(path, "Cultivate")) {
-    pen.Box(176, 110, 40, 40, 2, ink::C(ink::kRed));
-    pen.Poly({{160, 114}, {196, 88}, {232, 114}}, ink::C(0x33363d));
-    pen.Poly({{168, 94}, {196, 72}, {224, 94}}, ink::C(0x33363d));
+    const float x = 120.0f + static_cast<float>(bits % 4) * 40;
+    pen.Box(x - 20, 110, 40, 40, 2, ink::C(ink::kRed));
+    pen.Poly({{x - 36, 114}, {x, 88}, {x + 36, 114}}, ink::C(0x33363d));
+    pen.Poly({{x - 28, 94}, {x, 72}, {x + 28, 94}}, ink::C(0x33363d));
+    for (int i = 0; i < static_cast<int>(bits >> 4) % 3; ++i)
+      svg.Ellipse(60.0f + static_cast<float>(i) * 130, 40.0f + static_cast<float>(i) * 12, 44, 12, {"#ffffff", "none", 0, 0.7f});
   } else if (Has(path, "Desert")) {
     pen.Shape("M 80 170 L 80 120 Q 80 112 88 112 Q 96 112 96 120 L 96 170 Z", ink::C(ink::kGreen));
     pen.Shape("M 80 140 L 68 140 L 68 126", ink::C(ink::kGreen));

@@ -38,6 +38,10 @@ std::string Stops(const std::vector<Stop>& stops) {
   return out;
 }
 
+// Shares of the shape's box are written as percentages: SDL_image's
+// rasteriser reads a bare number as user units even in the box's own units.
+std::string Percent(float share) { return Svg::Num(share * 100) + "%"; }
+
 }  // namespace
 
 std::string Svg::Gradient(const std::string& element, const std::string& body) {
@@ -50,13 +54,13 @@ std::string Svg::Gradient(const std::string& element, const std::string& body) {
 }
 
 std::string Svg::Linear(const std::vector<Stop>& stops, float x1, float y1, float x2, float y2) {
-  return Gradient("linearGradient", " x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-                                        Num(y2) + "\">" + Stops(stops));
+  return Gradient("linearGradient", " x1=\"" + Percent(x1) + "\" y1=\"" + Percent(y1) + "\" x2=\"" + Percent(x2) +
+                                        "\" y2=\"" + Percent(y2) + "\">" + Stops(stops));
 }
 
 std::string Svg::Radial(const std::vector<Stop>& stops, float cx, float cy, float r) {
   return Gradient("radialGradient",
-                  " cx=\"" + Num(cx) + "\" cy=\"" + Num(cy) + "\" r=\"" + Num(r) + "\">" + Stops(stops));
+                  " cx=\"" + Percent(cx) + "\" cy=\"" + Percent(cy) + "\" r=\"" + Percent(r) + "\">" + Stops(stops));
 }
 
 void Svg::Shape(std::string_view element, const std::string& geometry, const Paint& paint) {

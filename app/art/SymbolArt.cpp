@@ -192,10 +192,9 @@ void SymbolArt::Pineapple(Pen& pen) {
     pen.End();
   }
   pen.Oval(64, 82, 34, 42, C(ink::kYellow).Dark(0.1f));
-  for (float d : {-24.0f, 0.0f, 24.0f}) {
-    pen.svg().Line({40 + d, 52}, {88 + d, 112}, Line(0xa0703c, 3));
-    pen.svg().Line({88 - d, 52}, {40 - d, 112}, Line(0xa0703c, 3));
-  }
+  for (const Point p : {Point{52, 62}, Point{76, 62}, Point{40, 82}, Point{64, 82}, Point{88, 82}, Point{52, 102},
+                        Point{76, 102}})
+    pen.svg().Polyline({{p.x - 6, p.y - 5}, {p.x, p.y + 3}, {p.x + 6, p.y - 5}}, Line(0xa0703c, 3));
 }
 
 void SymbolArt::Melon(Pen& pen) {

@@ -33,7 +33,13 @@ TradeArt::Drawing TradeArt::Find(std::string_view name) {
   return Gift;
 }
 
-void TradeArt::Draw(Pen& pen, std::string_view name) { Find(name)(pen, Material(name, ink::Pick(name))); }
+// Drawn a little smaller than the icon, so a round or boxy keepsake never
+// shares the outline of a vest, a helmet or a medical kit.
+void TradeArt::Draw(Pen& pen, std::string_view name) {
+  pen.Begin("translate(14 14) scale(0.78)");
+  Find(name)(pen, Material(name, ink::Pick(name)));
+  pen.End();
+}
 
 void TradeArt::Bone(Pen& pen, Colour c) {
   const Colour bone = c.r > 0.9f && c.g > 0.7f ? c : ink::C(ink::kCream).Mix(c, 0.15f);

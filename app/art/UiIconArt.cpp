@@ -233,8 +233,10 @@ void UiIconArt::StickBase(Pen& pen, std::string_view path) {
   pen.svg().Circle(128, 128, 116, {ring.Hex(), ink::Hex(ink::kOutline), 6, exit || portal ? 0.55f : 0.35f});
   pen.svg().Circle(128, 128, 104, ink::Stroked(ring.Light(0.5f), 8));
   const Colour mark = ring.Light(0.7f);
-  if (portal)
+  if (portal) {
+    pen.svg().Circle(128, 128, 96, ink::Filled(pen.svg().Radial({{0, "#ffffff"}, {1, ring.Hex(), 0}}), 0));
     for (float r : {80.0f, 56.0f, 32.0f}) pen.svg().Circle(128, 128, r, ink::Stroked(ink::C(0xd9b8ff), 8));
+  }
   else if (exit) {
     pen.Stroke({{112, 176}, {112, 64}}, 8);
     pen.Poly({{116, 64}, {170, 82}, {116, 100}}, ink::C(ink::kYellow));
