@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace art {
 namespace {
@@ -21,13 +22,9 @@ class Scatter {
   std::uint32_t state_;
 };
 
-void Ground(Svg& svg, Colour colour) {
-  svg.Rect(0, 0, static_cast<float>(svg.width()), static_cast<float>(svg.height()), 0, ink::Filled(colour, 0));
-}
-
-}  // namespace
-
-void TileArt::Wrapped(Svg& svg, float x, float y, float reach, const std::function<void(float, float)>& draw) {
+// Calls draw at (x, y) and at every copy one tile away that still shows, so
+// a mark cut by one edge goes on at the opposite edge.
+void Wrapped(Svg& svg, float x, float y, float reach, const std::function<void(float, float)>& draw) {
   const auto w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
   for (float dx : {-w, 0.0f, w})
     for (float dy : {-h, 0.0f, h}) {
@@ -35,6 +32,20 @@ void TileArt::Wrapped(Svg& svg, float x, float y, float reach, const std::functi
       if (cx + reach >= 0 && cx - reach <= w && cy + reach >= 0 && cy - reach <= h) draw(cx, cy);
     }
 }
+
+// count marks of the given reach at scattered places over the whole tile.
+void Sprinkle(Svg& svg, Scatter& scatter, int count, float reach, const std::function<void(float, float)>& draw) {
+  for (int i = 0; i < count; ++i) {
+    const float x = scatter.Next() * static_cast<float>(svg.width());
+    Wrapped(svg, x, scatter.Next() * static_cast<float>(svg.height()), reach, draw);
+  }
+}
+
+void Ground(Svg& svg, Colour colour) {
+  svg.Rect(0, 0, static_cast<float>(svg.width()), static_cast<float>(svg.height()), 0, ink::Filled(colour, 0));
+}
+
+}  // namespace
 
 void TileArt::Floor(Svg& svg, std::string_view path) {
   if (Has(path, "草地")) return Grass(svg, path);
@@ -56,19 +67,16 @@ void TileArt::Grass(Svg& svg, std::string_view path) {
   Ground(svg, green);
   Scatter scatter(path);
   const float w = static_cast<float>(svg.width()), s = w / 128;
-  for (int i = 0; i < 6; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 22 * s, [&](float x, float y) {
-      svg.Ellipse(x, y, 20 * s, 12 * s, ink::Filled(green.Light(0.12f), 0));
-    });
-  for (int i = 0; i < 14; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 10 * s, [&](float x, float y) {
-      svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
-                   ink::Stroked(green.Dark(0.3f), 2.2f * s));
-    });
-  for (int i = 0; i < 2; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 6 * s, [&](float x, float y) {
-      svg.Circle(x, y, 3.5f * s, ink::Filled(ink::C(i ? ink::kYellow : ink::kCream), 1.2f * s));
-    });
+  Sprinkle(svg, scatter, 6, 22 * s, [&](float x, float y) {
+    svg.Ellipse(x, y, 20 * s, 12 * s, ink::Filled(green.Light(0.12f), 0));
+  });
+  Sprinkle(svg, scatter, 14, 10 * s, [&](float x, float y) {
+    svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
+                 ink::Stroked(green.Dark(0.3f), 2.2f * s));
+  });
+  Sprinkle(svg, scatter, 2, 6 * s, [&](float x, float y) {
+    svg.Circle(x, y, 3.5f * s, ink::Filled(ink::C(ink::kYellow), 1.2f * s));
+  });
 }
 
 void TileArt::Snow(Svg& svg, std::string_view path) {
@@ -76,14 +84,10 @@ void TileArt::Snow(Svg& svg, std::string_view path) {
   Ground(svg, snow);
   Scatter scatter(path);
   const float w = static_cast<float>(svg.width()), s = w / 128;
-  for (int i = 0; i < 7; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 26 * s, [&](float x, float y) {
-      svg.Ellipse(x, y, 24 * s, 10 * s, ink::Filled(ink::C(0xcfe0ef), 0));
-    });
-  for (int i = 0; i < 8; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * static_cast<float>(svg.height()), 4 * s, [&](float x, float y) {
-      svg.Circle(x, y, 1.8f * s, ink::Filled("#ffffff", 0));
-    });
+  Sprinkle(svg, scatter, 7, 26 * s, [&](float x, float y) {
+    svg.Ellipse(x, y, 24 * s, 10 * s, ink::Filled(ink::C(0xcfe0ef), 0));
+  });
+  Sprinkle(svg, scatter, 8, 4 * s, [&](float x, float y) { svg.Circle(x, y, 1.8f * s, ink::Filled("#ffffff", 0)); });
 }
 
 void TileArt::Sand(Svg& svg, std::string_view path) {
@@ -102,10 +106,9 @@ void TileArt::Sand(Svg& svg, std::string_view path) {
     svg.Path(d, ink::Stroked(sand.Dark(0.14f), 2.5f * s));
   }
   Scatter scatter(path);
-  for (int i = 0; i < 5; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * h, 6 * s, [&](float x, float y) {
-      svg.Ellipse(x, y, 4 * s, 3 * s, ink::Filled(sand.Dark(0.3f), 0));
-    });
+  Sprinkle(svg, scatter, 5, 6 * s, [&](float x, float y) {
+    svg.Ellipse(x, y, 4 * s, 3 * s, ink::Filled(sand.Dark(0.3f), 0));
+  });
 }
 
 void TileArt::Stone(Svg& svg, std::string_view path, Colour ground, bool jade) {
@@ -176,10 +179,9 @@ void TileArt::Plaster(Svg& svg, std::string_view path) {
   svg.Rect(0, h * 0.44f, w, h * 0.12f, 0, ink::Filled(ink::C(ink::kTeal), 0));
   svg.Rect(0, h * 0.44f, w, h * 0.03f, 0, {"#ffffff", "none", 0, 0.3f});
   Scatter scatter(path);
-  for (int i = 0; i < 3; ++i)
-    Wrapped(svg, scatter.Next() * w, scatter.Next() * h * 0.3f + h * 0.6f, w * 0.06f, [&](float x, float y) {
-      svg.Circle(x, y, w * 0.03f, ink::Filled(wall.Dark(0.06f), 0));
-    });
+  Sprinkle(svg, scatter, 3, w * 0.06f, [&](float x, float y) {
+    svg.Circle(x, y, w * 0.03f, ink::Filled(wall.Dark(0.06f), 0));
+  });
 }
 
 }  // namespace art

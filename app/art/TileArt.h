@@ -2,7 +2,6 @@
 // Floor and wall textures that repeat without seams: a flat ground with
 // marks scattered by the hash of the path, each mark that crosses an edge
 // drawn again on the opposite side, so left meets right and top meets bottom.
-#include <functional>
 #include <string_view>
 
 #include "Pen.h"
@@ -15,8 +14,6 @@ class TileArt {
   static void Wall(Svg& svg, std::string_view path);
 
  private:
-  // Calls draw at (x, y) and at every copy one tile away that still shows.
-  static void Wrapped(Svg& svg, float x, float y, float reach, const std::function<void(float, float)>& draw);
   static void Grass(Svg& svg, std::string_view path);
   static void Snow(Svg& svg, std::string_view path);
   static void Sand(Svg& svg, std::string_view path);

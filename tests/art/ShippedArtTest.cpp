@@ -159,7 +159,7 @@ TEST_F(ShippedArt, EveryCharacterWalksInFourFramesUnlikeEachOtherAndItsStance) {
 }
 
 // A seam shows where the last column (row) differs from the first more than
-// neighbouring columns (rows) inside the tile differ from each other.
+// neighbouring columns (rows) inside the tile mostly differ from each other.
 TEST_F(ShippedArt, TilesRepeatWithoutSeams) {
   int tiles = 0;
   for (const Picture& p : Pictures()) {
@@ -167,24 +167,21 @@ TEST_F(ShippedArt, TilesRepeatWithoutSeams) {
     SCOPED_TRACE(p.entry.path);
     ++tiles;
     const Pixels px = Drawn(p);
-    const auto columns = [&](int a, int b) {
+    const auto step = [&](bool across, int a, int b) {
       double sum = 0;
-      for (int y = 0; y < px.height; ++y) sum += Pixels::Distance(px.At(a, y), px.At(b, y));
-      return sum / px.height;
+      const int length = across ? px.height : px.width;
+      for (int i = 0; i < length; ++i)
+        sum += across ? Pixels::Distance(px.At(a, i), px.At(b, i)) : Pixels::Distance(px.At(i, a), px.At(i, b));
+      return sum / length;
     };
-    const auto rows = [&](int a, int b) {
-      double sum = 0;
-      for (int x = 0; x < px.width; ++x) sum += Pixels::Distance(px.At(x, a), px.At(x, b));
-      return sum / px.width;
-    };
-    double inside = 0;
-    for (int x = 0; x + 1 < px.width; ++x) inside += columns(x, x + 1);
-    inside /= px.width - 1;
-    EXPECT_LE(columns(px.width - 1, 0), inside * 2 + 6) << "left and right edges";
-    inside = 0;
-    for (int y = 0; y + 1 < px.height; ++y) inside += rows(y, y + 1);
-    inside /= px.height - 1;
-    EXPECT_LE(rows(px.height - 1, 0), inside * 2 + 6) << "top and bottom edges";
+    for (const bool across : {true, false}) {
+      const int size = across ? px.width : px.height;
+      std::vector<double> inside;
+      for (int i = 0; i + 1 < size; ++i) inside.push_back(step(across, i, i + 1));
+      std::sort(inside.begin(), inside.end());
+      const double usual = inside[inside.size() * 9 / 10];
+      EXPECT_LE(step(across, size - 1, 0), usual * 1.5 + 6) << (across ? "left and right edges" : "top and bottom edges");
+    }
     for (int x = 0; x < px.width; x += 7)
       for (int y = 0; y < px.height; y += 7) ASSERT_EQ(px.At(x, y)[3], 255) << "a tile is opaque";
   }
