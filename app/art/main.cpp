@@ -1,4 +1,4 @@
-// pawstrike-art: draws a placeholder picture for every resource path the game
+// pawstrike-art: draws a picture for every resource path the game
 // names and synthesises its sounds, from the list in assets/art/.
 #include <chrono>
 #include <cstdio>
