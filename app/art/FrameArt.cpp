@@ -71,7 +71,7 @@ void ButtonSymbol(Svg& svg, std::string_view path, const Box& b) {
   const Paint rim = ink::Stroked(ink::C(ink::kOutline), b.h * 0.1f + b.outline * 1.6f);
   const float cy = b.h * 0.45f, s = b.h * 0.2f;
   std::vector<Point> shape;
-  if (Has(path, "返回")) shape = {{b.h * 0.62f, cy - s}, {b.h * 0.38f, cy}, {b.h * 0.62f, cy + s}};
+  if (Has(path, "返回")) shape = {{b.h * 0.44f, cy - s}, {b.h * 0.24f, cy}, {b.h * 0.44f, cy + s}};
   if (Has(path, "上一个")) shape = {{b.w * 0.6f, cy - s}, {b.w * 0.36f, cy}, {b.w * 0.6f, cy + s}};
   if (Has(path, "下一个")) shape = {{b.w * 0.4f, cy - s}, {b.w * 0.64f, cy}, {b.w * 0.4f, cy + s}};
   if (!shape.empty()) {
@@ -84,7 +84,7 @@ void ButtonSymbol(Svg& svg, std::string_view path, const Box& b) {
       svg.Line({b.w / 2 - s, cy - s * d}, {b.w / 2 + s, cy + s * d}, line);
     }
   if (Has(path, "看广告"))
-    svg.Polygon({{b.h * 0.36f, cy - s}, {b.h * 0.36f, cy + s}, {b.h * 0.7f, cy}}, ink::Filled("#ffffff", b.outline));
+    svg.Polygon({{b.h * 0.24f, cy - s}, {b.h * 0.24f, cy + s}, {b.h * 0.54f, cy}}, ink::Filled("#ffffff", b.outline));
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void FrameArt::Button(Svg& svg, std::string_view path) {
     svg.Slice(x, y, svg.width() - x - 2, svg.height() - y - 2);
     return;
   }
-  if (Has(path, "返回") || Has(path, "看广告")) borders.left = std::max(borders.left, Up(b.h * 0.8f));
+  if (Has(path, "返回") || Has(path, "看广告")) borders.left = std::max(borders.left, Up(b.h * 0.62f));
   Slice(svg, borders);
 }
 
@@ -117,7 +117,7 @@ void FrameArt::Tab(Svg& svg, std::string_view path) {
   const bool selected = IsSelected(path);
   const Box b = BoxOf(svg, 0.22f, selected ? 0.08f : 0.035f);
   if (!selected) return Slice(svg, Raised(svg, ink::C(0x5a6478), b, b.h * 0.04f));
-  const Colour fill = ink::C(ink::kYellow).Light(0.15f);
+  const Colour fill = ink::C(ink::kOrange);
   const float glow = b.h * 0.12f;
   Glow(svg, b, glow);
   const Box inner{b.w - 2 * glow, b.h - 2 * glow, b.radius * 0.8f, b.outline};

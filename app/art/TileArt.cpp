@@ -74,8 +74,10 @@ void TileArt::Grass(Svg& svg, std::string_view path) {
     svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
                  ink::Stroked(green.Dark(0.3f), 2.2f * s));
   });
-  Sprinkle(svg, scatter, 2, 6 * s, [&](float x, float y) {
-    svg.Circle(x, y, 3.5f * s, ink::Filled(ink::C(ink::kYellow), 1.2f * s));
+  Sprinkle(svg, scatter, 3, 8 * s, [&](float x, float y) {
+    for (const Point p : {Point{-3, 0}, Point{3, 0}, Point{0, -3}, Point{0, 3}})
+      svg.Circle(x + p.x * s, y + p.y * s, 2.4f * s, ink::Filled(ink::C(0xfff6c0), 0));
+    svg.Circle(x, y, 1.8f * s, ink::Filled(ink::C(ink::kYellow), 0));
   });
 }
 

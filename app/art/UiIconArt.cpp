@@ -197,17 +197,16 @@ void UiIconArt::CheckMark(Pen& pen) {
   pen.Stroke({{34, 66}, {56, 88}, {96, 42}}, 14, kWhite);
 }
 
-void UiIconArt::Gem(Pen& pen, int level) {
+// The rarity backdrop the inventory lays behind an exchange item: a glow in
+// the tier's colour, with one pip a tier in its top-left corner.
+void UiIconArt::Rarity(Pen& pen, int level) {
   static constexpr std::array<std::uint32_t, 7> kRare = {ink::kGrey, ink::kGrey, ink::kGreen, ink::kBlue,
                                                          ink::kPurple, ink::kGold, ink::kRed};
   const Colour c = ink::C(kRare[static_cast<std::size_t>(std::clamp(level, 0, 6))]);
-  pen.Poly({{30, 40}, {48, 18}, {80, 18}, {98, 40}, {64, 100}}, c);
-  pen.Poly({{30, 40}, {98, 40}, {64, 100}}, c.Dark(0.15f));
-  pen.Poly({{48, 18}, {64, 40}, {80, 18}}, c.Light(0.35f));
-  // One pip a level, so levels differ by more than colour.
+  const std::string glow = pen.svg().Radial({{0, c.Light(0.45f).Hex(), 0.9f}, {1, c.Hex(), 0.45f}});
+  pen.svg().Rect(4, 4, 120, 120, 16, {glow, c.Dark(0.2f).Hex(), 5, 1});
   const int pips = std::clamp(level, 1, 6);
-  for (int i = 0; i < pips; ++i)
-    pen.Round(64 + (static_cast<float>(i) - static_cast<float>(pips - 1) / 2) * 15, 114, 6, ink::C(ink::kCream));
+  for (int i = 0; i < pips; ++i) pen.Round(16 + static_cast<float>(i) * 11, 16, 4.5f, ink::C(ink::kCream));
 }
 
 void UiIconArt::Badge(Pen& pen, std::string_view path) {
@@ -224,7 +223,7 @@ void UiIconArt::Badge(Pen& pen, std::string_view path) {
   int level = 0;
   const std::string_view digits = path.substr(cut + 1);
   std::from_chars(digits.data(), digits.data() + digits.size(), level);
-  Gem(pen, level);
+  Rarity(pen, level);
 }
 
 void UiIconArt::StickBase(Pen& pen, std::string_view path) {

@@ -1,6 +1,6 @@
 #pragma once
 // UI symbols in a 128 x 128 design: coins, the gear, sound switches, the lock
-// and check badges, rarity gems, the battle buttons (home, map, backpack,
+// and check badges, rarity backdrops, the battle buttons (home, map, backpack,
 // reload, pick up, teammates, shield, mech, swords) and the stick rings and
 // knobs, each a shape and never a word.
 #include <string_view>
@@ -38,7 +38,7 @@ class UiIconArt {
   static void Arrows(Pen& pen, float cx, float cy, float r, Colour colour);
   static void Lock(Pen& pen);
   static void CheckMark(Pen& pen);
-  static void Gem(Pen& pen, int level);
+  static void Rarity(Pen& pen, int level);
 };
 
 }  // namespace art
