@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -43,6 +44,19 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
   if (!out.flush()) throw ArtError("cannot write " + ArtPath::ToUtf8(file));
+}
+
+// A line whose path is a walk frame of a character would be overwritten by that frame.
+void CheckWalkFrames(const std::vector<ArtEntry>& entries) {
+  std::map<std::string, const ArtEntry*> byPath;
+  for (const ArtEntry& entry : entries)
+    if (!entry.IsSound()) byPath.emplace(entry.path, &entry);
+  for (const ArtEntry& entry : entries) {
+    if (entry.kind != "skin") continue;
+    for (int step = 1; step <= DogArt::kWalkFrames; ++step)
+      if (const auto at = byPath.find(SvgArt::WalkFrame(entry.path, step)); at != byPath.end())
+        throw ArtError(at->second->Where() + ": " + at->first + " is a walk frame of the character at " + entry.Where());
+  }
 }
 
 // What the drawing threads share: the entries, the output folder, the font and the PNG writer.
@@ -108,6 +122,7 @@ ArtCounts ArtGenerator::Write(const std::vector<ArtEntry>& entries, const std::f
     if (entry.IsSound()) ++counts.sounds;
     else counts.pictures += entry.kind == "skin" && !labelled ? 1 + DogArt::kWalkFrames : 1;
   }
+  if (!labelled) CheckWalkFrames(entries);
   std::optional<LabelFont> font;
   if (labelled && counts.pictures > 0) font.emplace();
   const PngFile png;

@@ -33,11 +33,15 @@ void Wrapped(Svg& svg, float x, float y, float reach, const std::function<void(f
     }
 }
 
-// count marks of the given reach at scattered places over the whole tile.
-void Sprinkle(Svg& svg, Scatter& scatter, int count, float reach, const std::function<void(float, float)>& draw) {
+// count marks of the given reach at scattered places. Soft patches may cross
+// an edge and wrap round; small sharp marks keep clear of the edges, where a
+// scaled tile's filtering would show their cut.
+void Sprinkle(Svg& svg, Scatter& scatter, int count, float reach, bool wrap, const std::function<void(float, float)>& draw) {
+  const auto w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
   for (int i = 0; i < count; ++i) {
-    const float x = scatter.Next() * static_cast<float>(svg.width());
-    Wrapped(svg, x, scatter.Next() * static_cast<float>(svg.height()), reach, draw);
+    const float u = scatter.Next(), v = scatter.Next();
+    if (wrap) Wrapped(svg, u * w, v * h, reach, draw);
+    else draw(reach + u * (w - 2 * reach), reach + v * (h - 2 * reach));
   }
 }
 
@@ -67,14 +71,14 @@ void TileArt::Grass(Svg& svg, std::string_view path) {
   Ground(svg, green);
   Scatter scatter(path);
   const float w = static_cast<float>(svg.width()), s = w / 128;
-  Sprinkle(svg, scatter, 6, 22 * s, [&](float x, float y) {
+  Sprinkle(svg, scatter, 6, 22 * s, true, [&](float x, float y) {
     svg.Ellipse(x, y, 20 * s, 12 * s, ink::Filled(green.Light(0.12f), 0));
   });
-  Sprinkle(svg, scatter, 14, 10 * s, [&](float x, float y) {
+  Sprinkle(svg, scatter, 14, 10 * s, false, [&](float x, float y) {
     svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
                  ink::Stroked(green.Dark(0.3f), 2.2f * s));
   });
-  Sprinkle(svg, scatter, 3, 8 * s, [&](float x, float y) {
+  Sprinkle(svg, scatter, 3, 8 * s, false, [&](float x, float y) {
     for (const Point p : {Point{-3, 0}, Point{3, 0}, Point{0, -3}, Point{0, 3}})
       svg.Circle(x + p.x * s, y + p.y * s, 2.4f * s, ink::Filled(ink::C(0xfff6c0), 0));
     svg.Circle(x, y, 1.8f * s, ink::Filled(ink::C(ink::kYellow), 0));
@@ -86,10 +90,10 @@ void TileArt::Snow(Svg& svg, std::string_view path) {
   Ground(svg, snow);
   Scatter scatter(path);
   const float w = static_cast<float>(svg.width()), s = w / 128;
-  Sprinkle(svg, scatter, 7, 26 * s, [&](float x, float y) {
+  Sprinkle(svg, scatter, 7, 26 * s, true, [&](float x, float y) {
     svg.Ellipse(x, y, 24 * s, 10 * s, ink::Filled(ink::C(0xcfe0ef), 0));
   });
-  Sprinkle(svg, scatter, 8, 4 * s, [&](float x, float y) { svg.Circle(x, y, 1.8f * s, ink::Filled("#ffffff", 0)); });
+  Sprinkle(svg, scatter, 8, 4 * s, false, [&](float x, float y) { svg.Circle(x, y, 1.8f * s, ink::Filled("#ffffff", 0)); });
 }
 
 void TileArt::Sand(Svg& svg, std::string_view path) {
@@ -108,7 +112,7 @@ void TileArt::Sand(Svg& svg, std::string_view path) {
     svg.Path(d, ink::Stroked(sand.Dark(0.14f), 2.5f * s));
   }
   Scatter scatter(path);
-  Sprinkle(svg, scatter, 5, 6 * s, [&](float x, float y) {
+  Sprinkle(svg, scatter, 5, 6 * s, false, [&](float x, float y) {
     svg.Ellipse(x, y, 4 * s, 3 * s, ink::Filled(sand.Dark(0.3f), 0));
   });
 }
@@ -181,7 +185,7 @@ void TileArt::Plaster(Svg& svg, std::string_view path) {
   svg.Rect(0, h * 0.44f, w, h * 0.12f, 0, ink::Filled(ink::C(ink::kTeal), 0));
   svg.Rect(0, h * 0.44f, w, h * 0.03f, 0, {"#ffffff", "none", 0, 0.3f});
   Scatter scatter(path);
-  Sprinkle(svg, scatter, 3, w * 0.06f, [&](float x, float y) {
+  Sprinkle(svg, scatter, 3, w * 0.06f, true, [&](float x, float y) {
     svg.Circle(x, y, w * 0.03f, ink::Filled(wall.Dark(0.06f), 0));
   });
 }

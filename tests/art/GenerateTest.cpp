@@ -146,6 +146,15 @@ TEST(ArtGenerator, FirstFaultInListOrderIsReported) {
   EXPECT_NE(fault.find("no glyph for U+E000"), std::string::npos) << fault;
 }
 
+TEST(ArtGenerator, ALineOnACharactersWalkFrameIsRefused) {
+  ArtFolder folder;
+  const std::string fault =
+      FaultOf([&] { ArtGenerator::Write(ParseText("skin DogSkin/修狗\nicon DogSkin/修狗_走2\n"), folder.root()); });
+  EXPECT_NE(fault.find("fixture.txt line 2"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("walk frame"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("fixture.txt line 1"), std::string::npos) << fault;
+}
+
 TEST(ArtGenerator, UnwritableFolderIsNamed) {
   ArtFolder folder;
   const auto blocker = folder.Write("blocker", "a file where a folder must go");

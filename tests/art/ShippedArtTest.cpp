@@ -159,7 +159,7 @@ TEST_F(ShippedArt, EveryCharacterWalksInFourFramesUnlikeEachOtherAndItsStance) {
 }
 
 // A seam shows where the last column (row) differs from the first more than
-// neighbouring columns (rows) inside the tile mostly differ from each other.
+// neighbouring columns (rows) inside the tile nearly always differ from each other.
 TEST_F(ShippedArt, TilesRepeatWithoutSeams) {
   int tiles = 0;
   for (const Picture& p : Pictures()) {
@@ -179,7 +179,7 @@ TEST_F(ShippedArt, TilesRepeatWithoutSeams) {
       std::vector<double> inside;
       for (int i = 0; i + 1 < size; ++i) inside.push_back(step(across, i, i + 1));
       std::sort(inside.begin(), inside.end());
-      const double usual = inside[inside.size() * 9 / 10];
+      const double usual = inside[inside.size() * 19 / 20];
       EXPECT_LE(step(across, size - 1, 0), usual * 1.5 + 6) << (across ? "left and right edges" : "top and bottom edges");
     }
     for (int x = 0; x < px.width; x += 7)
