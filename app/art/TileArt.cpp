@@ -1,6 +1,7 @@
 #include "TileArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -56,7 +57,7 @@ void TileArt::Floor(Svg& svg, std::string_view path) {
   if (Has(path, "雪地")) return Snow(svg, path);
   if (Has(path, "沙地")) return Sand(svg, path);
   if (Has(path, "修仙")) return Stone(svg, path, ink::C(0x9cc9b4), true);
-  if (Has(path, "教室")) return Planks(svg, path);
+  if (Has(path, "教室")) return Planks(svg, path, path.starts_with("学校/"));
   Stone(svg, path, ink::C(0x8d8f99), false);
 }
 
@@ -141,21 +142,27 @@ void TileArt::Stone(Svg& svg, std::string_view path, Colour ground, bool jade) {
              ink::Stroked(ground.Dark(0.25f), 3 * s));
 }
 
-void TileArt::Planks(Svg& svg, std::string_view path) {
+// Wooden boards in rows, the joints staggered. A big floor laid under a whole
+// classroom gets more, narrower boards in calmer shades, so the objects on it
+// stand out.
+void TileArt::Planks(Svg& svg, std::string_view path, bool calm) {
   const Colour wood = ink::C(0xc89a62);
-  Ground(svg, wood.Dark(0.35f));
+  const float contrast = calm ? 0.12f : 1.0f;
+  Ground(svg, wood.Dark(0.35f * contrast));
   const float w = static_cast<float>(svg.width()), h = static_cast<float>(svg.height());
-  const int rows = 4;
-  const float rowH = h / rows, gap = std::max(1.5f, rowH / 18);
+  // An even number of rows, so the stagger meets itself across the top and bottom edges.
+  const int rows = std::max(4, 2 * static_cast<int>(std::lround(h / 90)));
+  const float rowH = h / static_cast<float>(rows), gap = std::max(1.5f, rowH / 18);
+  const float boardW = w / std::max(2.0f, std::round(w / (rowH * 3.5f)));
   Scatter scatter(path);
   for (int r = 0; r < rows; ++r) {
-    const float y = static_cast<float>(r) * rowH, shift = r % 2 ? w / 4 : 0;
-    const Colour board = wood.Light(0.06f * static_cast<float>(r % 3));
-    // Two boards a row, the joints staggered; a board past the edge wraps round.
-    for (float x : {shift - w / 2, shift, shift + w / 2})
-      svg.Rect(x + gap, y + gap, w / 2 - 2 * gap, rowH - 2 * gap, gap, ink::Filled(board, 0));
+    const float y = static_cast<float>(r) * rowH, shift = r % 2 ? boardW / 2 : 0;
+    const Colour board = wood.Light(0.06f * contrast * static_cast<float>(r % 3));
+    // A board past the edge wraps round.
+    for (float x = shift - boardW; x < w; x += boardW)
+      svg.Rect(x + gap, y + gap, boardW - 2 * gap, rowH - 2 * gap, gap, ink::Filled(board, 0));
     const float grain = y + rowH * (0.3f + scatter.Next() * 0.4f);
-    svg.Line({0, grain}, {w, grain}, ink::Stroked(board.Dark(0.12f), gap));
+    svg.Line({0, grain}, {w, grain}, ink::Stroked(board.Dark(0.12f * contrast), gap));
   }
 }
 

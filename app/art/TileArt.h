@@ -18,7 +18,7 @@ class TileArt {
   static void Snow(Svg& svg, std::string_view path);
   static void Sand(Svg& svg, std::string_view path);
   static void Stone(Svg& svg, std::string_view path, Colour ground, bool jade);
-  static void Planks(Svg& svg, std::string_view path);
+  static void Planks(Svg& svg, std::string_view path, bool calm);
   static void Bricks(Svg& svg, Colour brick, Colour mortar, int rows, int columns);
   static void Plaster(Svg& svg, std::string_view path);
 };
