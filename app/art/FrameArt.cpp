@@ -141,7 +141,11 @@ void FrameArt::Panel(Svg& svg, std::string_view path) {
   const Colour rim = Has(path, "刮层") ? ink::C(ink::kSilver) : ink::Pick(path).Mix(ink::C(ink::kNavy), 0.5f);
   svg.Rect(m, m, b.w - o, b.h - o, b.radius, ink::Filled(ink::Soft(svg, rim), o));
   const float edge = b.radius * 0.6f, header = Has(path, "刮层") ? edge : std::max(edge, b.h * 0.12f);
-  const Colour body = Has(path, "刮层") ? ink::C(ink::kSilver).Light(0.2f) : ink::C(ink::kCream);
+  // Most panels carry white or yellow captions and get a deep body; the rogue
+  // reward panel's captions are dark, so its body is cream.
+  const Colour body = Has(path, "刮层")     ? ink::C(ink::kSilver).Light(0.2f)
+                      : Has(path, "肉鸽奖励") ? ink::C(ink::kCream)
+                                              : ink::C(0x2a3346).Mix(rim, 0.15f);
   svg.Rect(edge, header, b.w - 2 * edge, b.h - header - edge, b.radius * 0.6f,
            ink::Filled(svg.Linear({{0, body.Hex()}, {1, body.Dark(0.06f).Hex()}}), o * 0.6f));
   svg.Rect(b.radius, o * 1.5f, b.w - 2 * b.radius, header * 0.3f, header * 0.15f, {"#ffffff", "none", 0, 0.3f});

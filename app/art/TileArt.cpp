@@ -134,12 +134,11 @@ void TileArt::Stone(Svg& svg, std::string_view path, Colour ground, bool jade) {
                  ink::Stroked(ground.Dark(0.3f), gap * 0.6f));
     return;
   }
-  const float s = w / 128;
-  for (const Point p : {Point{w / 4, h / 4}, Point{w * 0.75f, h * 0.75f}})
-    svg.Path("M " + Svg::Num(p.x - 14 * s) + " " + Svg::Num(p.y + 4 * s) + " Q " + Svg::Num(p.x - 14 * s) + " " +
-                 Svg::Num(p.y - 8 * s) + " " + Svg::Num(p.x) + " " + Svg::Num(p.y - 6 * s) + " Q " + Svg::Num(p.x + 12 * s) +
-                 " " + Svg::Num(p.y - 4 * s) + " " + Svg::Num(p.x + 8 * s) + " " + Svg::Num(p.y + 6 * s),
-             ink::Stroked(ground.Dark(0.25f), 3 * s));
+  // A jade inlay in the middle of every slab.
+  const float r = w / 20;
+  for (const Point p : {Point{w / 4, h / 4}, Point{w * 0.75f, h / 4}, Point{w / 4, h * 0.75f}, Point{w * 0.75f, h * 0.75f}})
+    svg.Polygon({{p.x, p.y - r}, {p.x + r, p.y}, {p.x, p.y + r}, {p.x - r, p.y}},
+                {ground.Dark(0.12f).Hex(), ground.Light(0.3f).Hex(), r * 0.3f, 1});
 }
 
 // Wooden boards in rows, the joints staggered. A big floor laid under a whole
