@@ -72,10 +72,14 @@ void TileArt::Grass(Svg& svg, std::string_view path) {
   Ground(svg, green);
   Scatter scatter(path);
   const float w = static_cast<float>(svg.width()), s = w / 128;
-  Sprinkle(svg, scatter, 6, 22 * s, true, [&](float x, float y) {
+  // Patches light and dark and many blades, so the ground shows every step the dog takes.
+  Sprinkle(svg, scatter, 8, 22 * s, true, [&](float x, float y) {
     svg.Ellipse(x, y, 20 * s, 12 * s, ink::Filled(green.Light(0.12f), 0));
   });
-  Sprinkle(svg, scatter, 14, 10 * s, false, [&](float x, float y) {
+  Sprinkle(svg, scatter, 6, 18 * s, true, [&](float x, float y) {
+    svg.Ellipse(x, y, 16 * s, 9 * s, ink::Filled(green.Dark(0.1f), 0));
+  });
+  Sprinkle(svg, scatter, 24, 10 * s, false, [&](float x, float y) {
     svg.Polyline({{x - 5 * s, y - 6 * s}, {x, y + 3 * s}, {x + 1 * s, y - 9 * s}, {x + 3 * s, y + 3 * s}, {x + 7 * s, y - 5 * s}},
                  ink::Stroked(green.Dark(0.3f), 2.2f * s));
   });
