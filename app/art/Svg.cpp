@@ -66,8 +66,8 @@ std::string Svg::Radial(const std::vector<Stop>& stops, float cx, float cy, floa
 void Svg::Shape(std::string_view element, const std::string& geometry, const Paint& paint) {
   std::string out = "<" + std::string(element) + geometry + " fill=\"" + paint.fill + "\"";
   if (paint.stroke != "none" && paint.width > 0) {
-    out += " stroke=\"" + paint.stroke + "\" stroke-width=\"" + Num(paint.width) + "\"";
-    if (paint.roundCaps) out += " stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    out += " stroke=\"" + paint.stroke + "\" stroke-width=\"" + Num(paint.width) +
+           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
   }
   if (paint.opacity < 1) out += " opacity=\"" + Num(paint.opacity) + "\"";
   body_ += std::string(open_ + 1, ' ') + out + "/>\n";

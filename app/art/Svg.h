@@ -11,13 +11,13 @@
 
 namespace art {
 
-// How a shape is filled and outlined: colours are "#rrggbb", "none" or a gradient's "url(#id)".
+// How a shape is filled and outlined (strokes with round joins and caps):
+// colours are "#rrggbb", "none" or a gradient's "url(#id)".
 struct Paint {
   std::string fill = "none";
   std::string stroke = "none";
   float width = 0;
   float opacity = 1;
-  bool roundCaps = true;  // round joins and caps for strokes
 };
 
 struct Stop {
