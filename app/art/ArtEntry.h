@@ -8,7 +8,7 @@ namespace art {
 struct ArtEntry {
   std::string kind;    // picture kind ("icon", "skin" ...), "sound" or "music"
   std::string path;    // resource path without extension; may hold {placeholders} when `each` is set
-  std::string label;   // text printed on the picture; the last path segment when the line gives none
+  std::string label;   // text --labels prints on the picture; the last path segment when the line gives none
   std::string recipe;  // synthesis recipe of a sound or music entry
   std::string each;    // catalogue records this line expands over ("item", "gun-skin", "rare-level")
   int width = 0;       // 0: the kind's own size

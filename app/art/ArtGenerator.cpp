@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "ArtError.h"
 #include "ArtPath.h"
 #include "Catalogue.h"
+#include "DogArt.h"
 #include "LabelFont.h"
 #include "MusicLoop.h"
 #include "PictureMaker.h"
 #include "PngFile.h"
 #include "SoundEffects.h"
+#include "SvgArt.h"
 #include "Synth.h"
 #include "WavFile.h"
 
@@ -35,10 +39,30 @@ void WriteSound(const ArtEntry& entry, const std::filesystem::path& file) {
   WavFile::Write(file, Synth::ToPcm(samples), music ? MusicLoop::kSampleRate : SoundEffects::kSampleRate);
 }
 
-// What the drawing threads share: the entries, the font and the PNG writer.
+// The folders were made before the threads started.
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (!out.flush()) throw ArtError("cannot write " + ArtPath::ToUtf8(file));
+}
+
+// A line whose path is a walk frame of a character would be overwritten by that frame.
+void CheckWalkFrames(const std::vector<ArtEntry>& entries) {
+  std::map<std::string, const ArtEntry*> byPath;
+  for (const ArtEntry& entry : entries)
+    if (!entry.IsSound()) byPath.emplace(entry.path, &entry);
+  for (const ArtEntry& entry : entries) {
+    if (entry.kind != "skin") continue;
+    for (int step = 1; step <= DogArt::kWalkFrames; ++step)
+      if (const auto at = byPath.find(SvgArt::WalkFrame(entry.path, step)); at != byPath.end())
+        throw ArtError(at->second->Where() + ": " + at->first + " is a walk frame of the character at " + entry.Where());
+  }
+}
+
+// What the drawing threads share: the entries, the output folder, the font and the PNG writer.
 struct Job {
   const std::vector<ArtEntry>& entries;
-  std::vector<std::filesystem::path> files;
+  const std::filesystem::path& out;
   LabelFont* font;
   const PngFile& png;
   std::vector<std::exception_ptr> faults;
@@ -47,8 +71,9 @@ struct Job {
 
   void WriteOne(std::size_t i) {
     const ArtEntry& entry = entries[i];
-    if (entry.IsSound()) return WriteSound(entry, files[i]);
-    png.Save(PictureMaker(*font).Draw(entry), files[i]);
+    if (entry.IsSound()) return WriteSound(entry, ArtPath::File(out, entry.path, ".wav"));
+    if (font) return png.Save(PictureMaker(*font).Draw(entry), ArtPath::File(out, entry.path, ".png"));
+    for (const SvgFile& file : SvgArt::Draw(entry)) WriteText(ArtPath::File(out, file.path, ".svg"), file.text);
   }
   void Work() {
     for (std::size_t i; !failed && (i = next++) < entries.size();) {
@@ -88,21 +113,22 @@ std::vector<ArtEntry> ArtGenerator::Expand(const std::vector<ArtEntry>& list, co
   return out;
 }
 
-ArtCounts ArtGenerator::Write(const std::vector<ArtEntry>& entries, const std::filesystem::path& out) {
+ArtCounts ArtGenerator::Write(const std::vector<ArtEntry>& entries, const std::filesystem::path& out, ArtFormat format) {
   ArtCounts counts;
-  std::vector<std::filesystem::path> files;
+  const bool labelled = format == ArtFormat::LabelledPng;
   for (const ArtEntry& entry : entries) {
     if (!entry.each.empty()) throw ArtError(entry.Where() + ": a catalogue rule was not expanded");
-    files.push_back(ArtPath::File(out, entry.path, entry.IsSound() ? ".wav" : ".png"));
-    MakeFolder(files.back());
-    ++(entry.IsSound() ? counts.sounds : counts.pictures);
+    MakeFolder(ArtPath::File(out, entry.path, ".wav"));
+    if (entry.IsSound()) ++counts.sounds;
+    else counts.pictures += entry.kind == "skin" && !labelled ? 1 + DogArt::kWalkFrames : 1;
   }
+  if (!labelled) CheckWalkFrames(entries);
   std::optional<LabelFont> font;
-  if (counts.pictures > 0) font.emplace();
+  if (labelled && counts.pictures > 0) font.emplace();
   const PngFile png;
 
   // Every entry stands alone, so threads change only how soon the files are there, never what is in them.
-  Job job{entries, std::move(files), font ? &*font : nullptr, png, std::vector<std::exception_ptr>(entries.size())};
+  Job job{entries, out, font ? &*font : nullptr, png, std::vector<std::exception_ptr>(entries.size())};
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
   std::vector<std::jthread> workers;
   for (unsigned t = 1; t < threads; ++t) workers.emplace_back([&job] { job.Work(); });

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the placeholder list into files: expands the catalogue rules, then
-// writes one PNG per picture entry and one WAV per sound entry below a folder.
+// Turns the art list into files: expands the catalogue rules, then writes the
+// pictures (unlabelled SVG, or labelled PNG for developers) and one WAV per
+// sound entry below a folder.
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -9,8 +10,12 @@
 
 namespace art {
 
+// Unlabelled vector pictures for the game, or PNGs with each picture's label
+// printed on it, for a developer who wants to see which path shows where.
+enum class ArtFormat { Svg, LabelledPng };
+
 struct ArtCounts {
-  int pictures = 0;
+  int pictures = 0;  // picture files, walk frames included
   int sounds = 0;
   int total() const { return pictures + sounds; }
 };
@@ -23,7 +28,8 @@ class ArtGenerator {
   static std::vector<ArtEntry> Expand(const std::vector<ArtEntry>& list, const std::filesystem::path& catalogue);
 
   // Writes every entry below out (folders made as needed, files replaced).
-  static ArtCounts Write(const std::vector<ArtEntry>& entries, const std::filesystem::path& out);
+  static ArtCounts Write(const std::vector<ArtEntry>& entries, const std::filesystem::path& out,
+                         ArtFormat format = ArtFormat::Svg);
 };
 
 }  // namespace art

@@ -1,4 +1,4 @@
-// pawstrike-art: draws a placeholder picture for every resource path the game
+// pawstrike-art: draws a picture for every resource path the game
 // names and synthesises its sounds, from the list in assets/art/.
 #include <chrono>
 #include <cstdio>
@@ -13,21 +13,27 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pawstrike-art --out DIR [--list FILE] [--catalogue FILE]\n"
-    "  --out DIR         folder to write the pictures (.png) and sounds (.wav) into\n"
+    "usage: pawstrike-art --out DIR [--list FILE] [--catalogue FILE] [--labels]\n"
+    "  --out DIR         folder to write the pictures (.svg) and sounds (.wav) into\n"
     "  --list FILE       the placeholder list (default: " PAWSTRIKE_ART_LIST ")\n"
-    "  --catalogue FILE  the item catalogue for each= lines (default: " PAWSTRIKE_ART_CATALOGUE ")\n";
+    "  --catalogue FILE  the item catalogue for each= lines (default: " PAWSTRIKE_ART_CATALOGUE ")\n"
+    "  --labels          write PNGs with each picture's label printed on it, to see which path shows where\n";
 
 struct Options {
   std::string out;
   std::string list = PAWSTRIKE_ART_LIST;
   std::string catalogue = PAWSTRIKE_ART_CATALOGUE;
+  bool labels = false;
 };
 
 // False (after printing why) when the arguments are not usable.
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--labels") {
+      options.labels = true;
+      continue;
+    }
     std::string* target = arg == "--out" ? &options.out
                           : arg == "--list" ? &options.list
                           : arg == "--catalogue" ? &options.catalogue
@@ -55,7 +61,8 @@ int main(int argc, char** argv) {
   try {
     const auto list = art::ArtList::Read(art::ArtPath::FromUtf8(options.list));
     const auto entries = art::ArtGenerator::Expand(list, art::ArtPath::FromUtf8(options.catalogue));
-    const art::ArtCounts counts = art::ArtGenerator::Write(entries, art::ArtPath::FromUtf8(options.out));
+    const art::ArtCounts counts = art::ArtGenerator::Write(
+        entries, art::ArtPath::FromUtf8(options.out), options.labels ? art::ArtFormat::LabelledPng : art::ArtFormat::Svg);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     std::printf("pawstrike-art: wrote %d files (%d pictures, %d sounds) to %s in %lld ms\n", counts.total(),

@@ -1,5 +1,6 @@
 // Writing the files: every entry of a small list becomes a file of the right
-// size and form, the same bytes every run, and faults name the entry.
+// size and form (SVG, or labelled PNG for developers), the same bytes every
+// run, and faults name the entry.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include "LabelFont.h"
 #include "MusicLoop.h"
 #include "PictureMaker.h"
+#include "Raster.h"
+#include "SvgArt.h"
 #include "resources/PngInfo.h"
 
 namespace art {
@@ -65,47 +68,71 @@ std::vector<std::int16_t> CheckedWav(const std::filesystem::path& file) {
   return samples;
 }
 
-TEST(ArtGenerator, WritesEveryEntryOfTheList) {
+struct Picture {
+  const char* path;
+  int width, height;
+};
+constexpr Picture kPictures[] = {{"物品Icon/默认/无武器", 128, 128}, {"DogSkin/修狗", 256, 256}, {"UI/按钮/关闭", 96, 64},
+                                 {"UI/背景/主界面", 960, 540}, {"Tiles/墙壁", 128, 128}};
+
+void ExpectSounds(const std::filesystem::path& root) {
+  const auto click = CheckedWav(ArtPath::File(root, "Audio/SE/点击音效", ".wav"));
+  EXPECT_GT(click.size(), 0u);
+  EXPECT_LT(click.size(), 22050u) << "an effect is short";
+  const auto music = CheckedWav(ArtPath::File(root, "Audio/BGM/主界面背景音", ".wav"));
+  EXPECT_GE(music.size(), 8u * 22050u);
+  EXPECT_LE(music.size(), 20u * 22050u);
+}
+
+TEST(ArtGenerator, WritesEverySvgPictureWalkFrameAndSound) {
   ArtFolder folder;
   const ArtCounts counts = ArtGenerator::Write(ParseText(kFixture), folder.root());
-  EXPECT_EQ(counts.pictures, 5);
+  EXPECT_EQ(counts.pictures, 9) << "five pictures and the dog's four walk frames";
   EXPECT_EQ(counts.sounds, 2);
+  for (const Picture& p : kPictures) {
+    const auto file = ArtPath::File(folder.root(), p.path, ".svg");
+    const auto pixels = Rasterise(file, p.width, p.height);
+    ASSERT_TRUE(pixels) << p.path << ": " << IMG_GetError();
+    EXPECT_EQ(RootAttribute(ReadText(file), "width"), std::to_string(p.width)) << p.path;
+    EXPECT_EQ(RootAttribute(ReadText(file), "height"), std::to_string(p.height)) << p.path;
+    EXPECT_FALSE(std::filesystem::exists(ArtPath::File(folder.root(), p.path, ".png"))) << p.path;
+  }
+  for (int step = 1; step <= 4; ++step)
+    EXPECT_TRUE(std::filesystem::exists(ArtPath::File(folder.root(), SvgArt::WalkFrame("DogSkin/修狗", step), ".svg")));
+  ExpectSounds(folder.root());
+}
 
-  struct Picture {
-    const char* path;
-    int width, height;
-  };
-  for (const Picture& p : {Picture{"物品Icon/默认/无武器", 128, 128}, Picture{"DogSkin/修狗", 256, 256},
-                           Picture{"UI/按钮/关闭", 96, 64}, Picture{"UI/背景/主界面", 960, 540},
-                           Picture{"Tiles/墙壁", 128, 128}}) {
+TEST(ArtGenerator, LabelsWritesLabelledPngsInstead) {
+  ArtFolder folder;
+  const ArtCounts counts = ArtGenerator::Write(ParseText(kFixture), folder.root(), ArtFormat::LabelledPng);
+  EXPECT_EQ(counts.pictures, 5);
+  for (const Picture& p : kPictures) {
     std::string fault;
     const auto size = engine::PngInfo::ReadSize(ArtPath::File(folder.root(), p.path, ".png"), fault);
     ASSERT_TRUE(size) << p.path << ": " << fault;
     EXPECT_EQ(size->width, p.width) << p.path;
     EXPECT_EQ(size->height, p.height) << p.path;
+    EXPECT_FALSE(std::filesystem::exists(ArtPath::File(folder.root(), p.path, ".svg"))) << p.path;
   }
-  const auto click = CheckedWav(ArtPath::File(folder.root(), "Audio/SE/点击音效", ".wav"));
-  EXPECT_GT(click.size(), 0u);
-  EXPECT_LT(click.size(), 22050u) << "an effect is short";
-  const auto music = CheckedWav(ArtPath::File(folder.root(), "Audio/BGM/主界面背景音", ".wav"));
-  EXPECT_GE(music.size(), 8u * 22050u);
-  EXPECT_LE(music.size(), 20u * 22050u);
+  ExpectSounds(folder.root());
 }
 
 TEST(ArtGenerator, SameListGivesTheSameBytes) {
-  ArtFolder first, second;
-  const auto list = ParseText(kFixture);
-  ArtGenerator::Write(list, first.root());
-  ArtGenerator::Write(list, second.root());
-  ASSERT_NE(first.root(), second.root());
-  int compared = 0;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(first.root())) {
-    if (!file.is_regular_file()) continue;
-    const auto twin = second.root() / std::filesystem::relative(file.path(), first.root());
-    EXPECT_EQ(Bytes(file.path()), Bytes(twin)) << file.path();
-    ++compared;
+  for (const ArtFormat format : {ArtFormat::Svg, ArtFormat::LabelledPng}) {
+    ArtFolder first, second;
+    const auto list = ParseText(kFixture);
+    ArtGenerator::Write(list, first.root(), format);
+    ArtGenerator::Write(list, second.root(), format);
+    ASSERT_NE(first.root(), second.root());
+    int compared = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(first.root())) {
+      if (!file.is_regular_file()) continue;
+      const auto twin = second.root() / std::filesystem::relative(file.path(), first.root());
+      EXPECT_EQ(Bytes(file.path()), Bytes(twin)) << file.path();
+      ++compared;
+    }
+    EXPECT_GT(compared, 0);
   }
-  EXPECT_GT(compared, 0);
 }
 
 TEST(ArtGenerator, FirstFaultInListOrderIsReported) {
@@ -113,9 +140,19 @@ TEST(ArtGenerator, FirstFaultInListOrderIsReported) {
   // U+E000 is a private-use character no CJK font draws: it would print as a box.
   std::string list;
   for (int i = 0; i < 12; ++i) list += "icon a/" + std::to_string(i) + (i == 3 || i == 9 ? " label=\xEE\x80\x80" : "") + "\n";
-  const std::string fault = FaultOf([&] { ArtGenerator::Write(ParseText(list), folder.root()); });
+  const std::string fault =
+      FaultOf([&] { ArtGenerator::Write(ParseText(list), folder.root(), ArtFormat::LabelledPng); });
   EXPECT_NE(fault.find("fixture.txt line 4"), std::string::npos) << fault;
   EXPECT_NE(fault.find("no glyph for U+E000"), std::string::npos) << fault;
+}
+
+TEST(ArtGenerator, ALineOnACharactersWalkFrameIsRefused) {
+  ArtFolder folder;
+  const std::string fault =
+      FaultOf([&] { ArtGenerator::Write(ParseText("skin DogSkin/修狗\nicon DogSkin/修狗_走2\n"), folder.root()); });
+  EXPECT_NE(fault.find("fixture.txt line 2"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("walk frame"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("fixture.txt line 1"), std::string::npos) << fault;
 }
 
 TEST(ArtGenerator, UnwritableFolderIsNamed) {
