@@ -199,8 +199,8 @@ TEST_F(RendererTest, ScreenshotsAreTheOutputSizeAndSpritesLoadOnce) {
   EXPECT_EQ(size->height, 720);
 
   // The screenshot, drawn as a sprite in the world, is loaded on its first frame only.
-  const Sprite picture{"shot", shot.string(), size->width, size->height, {}};
-  const Sprite missing{"missing", TempFile("none.png").string(), 4, 4, {}};
+  const Sprite picture{"shot", shot.string(), size->width, size->height, false, {}, {}};
+  const Sprite missing{"missing", TempFile("none.png").string(), 4, 4, false, {}, {}};
   DrawList world = OneSprite(picture);
   world.Add(DrawList::Layer::World, OneSprite(missing).quads[0]);
   for (int frame = 0; frame < 5; ++frame) DrawFrame(world);
@@ -216,7 +216,7 @@ TEST_F(RendererTest, ASpriteDrawnByAnEarlierRendererIsLoadedAgain) {
   const std::filesystem::path shot = TempFile("shot.png");
   std::string error;
   ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), error)) << error;
-  const Sprite picture{"shot", shot.string(), 1280, 720, {}};
+  const Sprite picture{"shot", shot.string(), 1280, 720, false, {}, {}};
   const DrawList world = OneSprite(picture);
   DrawFrame(world);
   Make();  // the old renderer and its textures are gone
@@ -232,7 +232,7 @@ TEST_F(RendererTest, PicturesAndTextsDecodedAheadAreDrawnWithoutRenderingAgain) 
   std::string error;
   ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), error)) << error;
   Make();  // a new renderer: nothing of it is loaded
-  const Sprite picture{"shot", shot.string(), 1280, 720, {}};
+  const Sprite picture{"shot", shot.string(), 1280, 720, false, {}, {}};
   const std::string caption = "进入狗区";
   DrawList list = OneSprite(picture);
   list.Add(OneText(caption, {{100, 100}, {600, 200}}, 48).texts[0]);

@@ -117,7 +117,7 @@ TEST_F(DrawTest, ComponentsAddedOrRemovedLaterAreSeen) {
 }
 
 TEST_F(DrawTest, AnImageCarriesItsSpriteColourFillAndMirroring) {
-  auto sprite = std::make_shared<const Sprite>(Sprite{"bar", "bar.png", 64, 16, {}});
+  auto sprite = std::make_shared<const Sprite>(Sprite{"bar", "bar.png", 64, 16, false, {}, {}});
   GameObject& g = Panel("bar", canvas(), {100, 100}, {200, 50});
   Image& img = *g.GetComponent<Image>();
   img.sprite = sprite;
@@ -142,7 +142,7 @@ TEST_F(DrawTest, AnImageCarriesItsSpriteColourFillAndMirroring) {
 
 TEST_F(DrawTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
   Image& img = *Panel("icon", canvas(), {0, 0}, {100, 100}).GetComponent<Image>();
-  img.sprite = std::make_shared<const Sprite>(Sprite{"gun", "gun.png", 200, 100, {}});
+  img.sprite = std::make_shared<const Sprite>(Sprite{"gun", "gun.png", 200, 100, false, {}, {}});
   img.preserveAspect = true;
   const DrawQuad& q = Drawn().quads.at(0);
   EXPECT_EQ(q.size, Vector2(100, 50));

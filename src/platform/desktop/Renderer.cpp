@@ -9,6 +9,7 @@
 
 #include "desktop/PictureLoader.h"
 #include "desktop/QuadCopy.h"
+#include "desktop/QuadSlices.h"
 #include "desktop/QuadTiles.h"
 #include "engine/Log.h"
 #include "ui/Canvas.h"
@@ -154,6 +155,7 @@ void Renderer::BeginFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  sprites_->BeginFrame();
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -172,16 +174,30 @@ void Renderer::DrawLayer(const DrawList& list, DrawList::Layer layer) {
   }
 }
 
-void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
-  if (q.color.a <= 0 || !SetClip(q.clipped, q.clip)) return;
-  SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite) : nullptr;
+void Renderer::DrawQuadItem(const DrawQuad& item, const PixelMapping& mapping) {
+  if (item.color.a <= 0 || !SetClip(item.clipped, item.clip)) return;
+  const RasterKey key = item.mask ? RasterKey{} : RasterKey::For(item, mapping);
+  DrawQuad q = item;
+  if (RasterKey::DrawsMirrored(q, key)) q.flipX = false;  // the raster is mirrored already
+  SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite, key) : nullptr;
   if ((q.sprite || q.mask) && !texture) return;  // a picture that cannot be loaded shows nothing
   // Copies and filled rectangles are SDL's quickest paths (by far in software);
   // triangles only where they are needed.
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;
-  if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
+  if (texture && QuadSlices::Slices(q)) DrawSlices(q, mapping, texture);
+  else if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
   else if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
   else DrawCopy(q, mapping, texture);
+}
+
+void Renderer::Tint(SDL_Texture* texture, const Color& color) {
+  const SDL_Color c = ToSdl(color);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  }
 }
 
 void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
@@ -189,16 +205,18 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const std::optional<CopyPlan> plan = QuadCopy::Plan(q, mapping, w, h);
   if (!plan) return;
-  const SDL_Color c = ToSdl(q.color);
-  const SDL_FRect dst{plan->dstPos.x, plan->dstPos.y, plan->dstSize.x, plan->dstSize.y};
+  Tint(texture, q.color);
+  SDL_FRect dst{plan->dstPos.x, plan->dstPos.y, plan->dstSize.x, plan->dstSize.y};
   if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &dst);
     return;
   }
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_Rect src{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
+  // A raster made at this size is copied texel for pixel: SDL's software
+  // renderer copies that without a scratch picture, and it stays sharp.
+  if (q.sprite && q.sprite->vector && std::fabs(dst.w - static_cast<float>(src.w)) <= 1 &&
+      std::fabs(dst.h - static_cast<float>(src.h)) <= 1)
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
   // The plain copy where it will do: SDL's turning copy makes scratch pictures.
   if (plan->angle == 0 && !plan->flipX && !plan->flipY) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -209,21 +227,35 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, plan->angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+void Renderer::DrawSlices(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const std::optional<SlicePlan> plan = QuadSlices::Plan(q, mapping, w, h);
+  if (!plan) return;
+  Tint(texture, q.color);
+  for (int i = 0; i < plan->count; ++i) {
+    const SlicePiece& p = plan->pieces[i];
+    const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+    const SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  }
+}
+
 void Renderer::DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
   const std::optional<TilePlan> plan =
       QuadTiles::Plan(q, mapping, {static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)});
   if (!plan) return;
-  const SDL_Color c = ToSdl(q.color);
-  if (texture) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  }
+  Tint(texture, q.color);
+  // A raster of one copy's size (rounded up) is copied 1:1 at whole pixels: the
+  // copies overlap by under a pixel instead of being scaled.
+  int w = 0, h = 0;
+  const bool exact = texture && q.sprite && q.sprite->vector && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+                     std::fabs(static_cast<float>(w) - plan->step.x) <= 1 && std::fabs(static_cast<float>(h) - plan->step.y) <= 1;
   for (int y = plan->firstY; y < plan->endY; ++y) {
     for (int x = plan->firstX; x < plan->endX; ++x) {
-      const SDL_FRect dst{plan->origin.x + static_cast<float>(x) * plan->step.x,
-                          plan->origin.y + static_cast<float>(y) * plan->step.y, plan->step.x, plan->step.y};
+      SDL_FRect dst{plan->origin.x + static_cast<float>(x) * plan->step.x,
+                    plan->origin.y + static_cast<float>(y) * plan->step.y, plan->step.x, plan->step.y};
+      if (exact) dst = {std::floor(dst.x), std::floor(dst.y), static_cast<float>(w), static_cast<float>(h)};
       if (texture) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
       else SDL_RenderFillRectF(renderer_, &dst);
     }
@@ -270,8 +302,8 @@ TextRequest Renderer::RequestFor(const DrawText& t, const PixelMapping& mapping)
 
 void Renderer::Adopt(PictureLoader& loader) {
   for (PictureLoader::Picture& p : loader.pictures) {
-    if (sprites_->Has(*p.sprite)) SDL_FreeSurface(p.surface);
-    else sprites_->Adopt(*p.sprite, p.surface);
+    if (sprites_->Has(*p.sprite, p.key)) SDL_FreeSurface(p.surface);
+    else sprites_->Adopt(*p.sprite, p.key, p.surface);
     p.surface = nullptr;
   }
   for (PictureLoader::Text& t : loader.texts) {

@@ -103,6 +103,9 @@ class Renderer {
   void DrawLayer(const DrawList& list, DrawList::Layer layer);
   void DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping);
   void DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawSlices(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  // Sets the colour a texture (or, without one, a filled rectangle) is drawn in.
+  void Tint(SDL_Texture* texture, const Color& color);
   void DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawTextItem(const DrawText& t, const PixelMapping& mapping);

@@ -3,21 +3,70 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
+#include "resources/SvgInfo.h"
 
 namespace engine::desktop {
 namespace {
 
 uint64_t g_nextId = 1;
 
+// A vector picture larger than this each way is drawn from a smaller raster.
+constexpr int kMaxRasterSide = 4096;
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(std::filesystem::path(std::u8string(file.begin(), file.end())), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void MirrorRows(SDL_Surface* s) {
+  if (SDL_LockSurface(s) != 0) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    std::reverse(row, row + s->w);
+  }
+  SDL_UnlockSurface(s);
+}
+
+SDL_Surface* Rasterize(const Sprite& sprite, const RasterKey& key) {
+  const int w = std::clamp(key.width > 0 ? key.width : sprite.width, 1, kMaxRasterSide);
+  const int h = std::clamp(key.height > 0 ? key.height : sprite.height, 1, kMaxRasterSide);
+  std::string fault;
+  const std::optional<std::string> text = SvgInfo::Resized(ReadFile(sprite.file), w, h, fault);
+  if (!text) {
+    SDL_SetError("%s", fault.c_str());
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (surface && surface->format->BytesPerPixel == 4 && key.mirrored) MirrorRows(surface);
+  return surface;
+}
+
 }  // namespace
 
-struct SpriteTextures::Slot {
+struct SpriteTextures::Raster {
+  RasterKey key;
   SDL_Texture* texture = nullptr;
+  uint64_t lastFrame = 0;
+};
+
+struct SpriteTextures::Slot {
   uint64_t owner = 0;
   std::shared_ptr<bool> ownerAlive;
+  std::vector<Raster> rasters;
+  bool failed = false;  // the file cannot be drawn: reported once, not tried again
   ~Slot() {
-    if (texture && *ownerAlive) SDL_DestroyTexture(texture);
+    if (!*ownerAlive) return;
+    for (Raster& r : rasters) SDL_DestroyTexture(r.texture);
   }
 };
 
@@ -25,31 +74,86 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), id
 
 SpriteTextures::~SpriteTextures() { *alive_ = false; }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
-  if (auto* slot = static_cast<Slot*>(sprite.texture.get()); slot && slot->owner == id_) return slot->texture;
-  return Load(sprite);
+void SpriteTextures::BeginFrame() {
+  ++frame_;
+  frameStart_ = SDL_GetPerformanceCounter();
 }
 
-bool SpriteTextures::Has(const Sprite& sprite) const {
-  const auto* slot = static_cast<const Slot*>(sprite.texture.get());
-  return slot && slot->owner == id_;
+SpriteTextures::Slot* SpriteTextures::OwnSlot(const Sprite& sprite) const {
+  auto* slot = static_cast<Slot*>(sprite.texture.get());
+  return slot && slot->owner == id_ ? slot : nullptr;
 }
 
-SDL_Texture* SpriteTextures::Load(const Sprite& sprite) { return Adopt(sprite, IMG_Load(sprite.file.c_str())); }
-
-SDL_Texture* SpriteTextures::Adopt(const Sprite& sprite, SDL_Surface* surface) {
-  ++loads_;
+SpriteTextures::Slot& SpriteTextures::SlotOf(const Sprite& sprite) {
+  if (Slot* slot = OwnSlot(sprite)) return *slot;
   auto slot = std::make_shared<Slot>();
   slot->owner = id_;
   slot->ownerAlive = alive_;
-  if (surface) {
-    slot->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
-  if (slot->texture) SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
-  else Log::Error("picture " + sprite.file + " (\"" + sprite.path + "\") cannot be drawn: " + SDL_GetError());
   sprite.texture = slot;
-  return slot->texture;
+  return *slot;
+}
+
+bool SpriteTextures::Has(const Sprite& sprite, const RasterKey& key) const {
+  const Slot* slot = OwnSlot(sprite);
+  if (!slot) return false;
+  if (slot->failed || !sprite.vector) return slot->failed || !slot->rasters.empty();
+  return std::any_of(slot->rasters.begin(), slot->rasters.end(), [&](const Raster& r) { return r.key == key; });
+}
+
+bool SpriteTextures::MayRasterize(const Slot& slot) const {
+  if (slot.rasters.empty()) return true;  // nothing could stand in
+  const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const bool roomLeft = slot.rasters.size() < kSizesPerSprite ||
+                        std::any_of(slot.rasters.begin(), slot.rasters.end(),
+                                    [&](const Raster& r) { return r.lastFrame != frame_; });
+  return roomLeft && spentMs < kRasterBudgetMs;
+}
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const RasterKey& key) {
+  Slot& slot = SlotOf(sprite);
+  if (slot.failed) return nullptr;
+  if (!sprite.vector) return slot.rasters.empty() ? Make(sprite, slot, {}, Decode(sprite, {})) : slot.rasters[0].texture;
+  for (Raster& r : slot.rasters)
+    if (r.key == key) return r.lastFrame = frame_, r.texture;
+  if (MayRasterize(slot)) return Make(sprite, slot, key, Decode(sprite, key));
+  // The kept size nearest in area, mirrored the same way where there is one.
+  auto distance = [&](const Raster& r) {
+    return std::abs(r.key.width * r.key.height - key.width * key.height) + (r.key.mirrored != key.mirrored ? 1 << 28 : 0);
+  };
+  Raster& nearest = *std::min_element(slot.rasters.begin(), slot.rasters.end(),
+                                      [&](const Raster& a, const Raster& b) { return distance(a) < distance(b); });
+  nearest.lastFrame = frame_;
+  return nearest.texture;
+}
+
+SDL_Texture* SpriteTextures::Adopt(const Sprite& sprite, const RasterKey& key, SDL_Surface* surface) {
+  return Make(sprite, SlotOf(sprite), sprite.vector ? key : RasterKey{}, surface);
+}
+
+SDL_Surface* SpriteTextures::Decode(const Sprite& sprite, const RasterKey& key) {
+  return sprite.vector ? Rasterize(sprite, key) : IMG_Load(sprite.file.c_str());
+}
+
+SDL_Texture* SpriteTextures::Make(const Sprite& sprite, Slot& slot, const RasterKey& key, SDL_Surface* surface) {
+  ++loads_;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Log::Error("picture " + sprite.file + " (\"" + sprite.path + "\") cannot be drawn: " + SDL_GetError());
+    slot.failed = true;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (slot.rasters.size() >= (sprite.vector ? kSizesPerSprite : 1)) {
+    // The least recently drawn size goes.
+    auto oldest = std::min_element(slot.rasters.begin(), slot.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastFrame < b.lastFrame; });
+    SDL_DestroyTexture(oldest->texture);
+    slot.rasters.erase(oldest);
+  }
+  slot.rasters.push_back({key, texture, frame_});
+  return texture;
 }
 
 }  // namespace engine::desktop

@@ -37,6 +37,9 @@ struct DrawQuad {
   Vector2 tile;
   float rotationDeg = 0;  // counter-clockwise
   bool flipX = false, flipY = false;
+  // Nine-slice: the sprite's border keeps its corners at their own size (one
+  // canvas unit a picture unit) and stretches only its edges and middle.
+  bool sliced = false;
   Color color = Color::White();
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
