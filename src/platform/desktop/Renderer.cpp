@@ -17,6 +17,14 @@
 namespace engine::desktop {
 namespace {
 
+// SDL turns triangles that make an upright rectangle back into a picture copy,
+// which at a quarter turn is scaled and turned and so allocates in software:
+// a turn by whole quarters is drawn a hair (0.01 degrees) off.
+DrawQuad Unsquared(DrawQuad q) {
+  if (q.sprite && std::fmod(std::fabs(q.rotationDeg), 90.0f) == 0) q.rotationDeg += 0.01f;
+  return q;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -186,7 +194,7 @@ void Renderer::DrawQuadItem(const DrawQuad& item, const PixelMapping& mapping) {
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;
   if (texture && QuadSlices::Slices(q)) DrawSlices(q, mapping, texture);
   else if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
-  else if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
+  else if (radial || q.rotationDeg != 0) DrawMesh(Unsquared(q), mapping, texture);
   else DrawCopy(q, mapping, texture);
 }
 
@@ -194,7 +202,7 @@ void Renderer::Tint(SDL_Texture* texture, const Color& color) {
   const SDL_Color c = ToSdl(color);
   if (texture) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    SpriteTextures::SetAlpha(texture, c.a);
   } else {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   }
@@ -272,7 +280,9 @@ void Renderer::DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
     vertices_.push_back({{v.position.x, v.position.y}, color,
                          {uvMin.x + v.uv.x * uvSpan.x, uvMin.y + v.uv.y * uvSpan.y}});
   if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
+    // The vertices carry the colour; an opaque picture still blends while they are see-through.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SpriteTextures::SetAlpha(texture, color.a);
     SDL_SetTextureAlphaMod(texture, 255);
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),

@@ -17,6 +17,8 @@ namespace engine::desktop {
 namespace {
 
 uint64_t g_nextId = 1;
+// The user data of a texture with no see-through pixel.
+char g_opaqueMark;
 
 // A vector picture larger than this each way is drawn from a smaller raster.
 constexpr int kMaxRasterSide = 4096;
@@ -49,6 +51,18 @@ SDL_Surface* Rasterize(const Sprite& sprite, const RasterKey& key) {
   if (rw) SDL_RWclose(rw);
   if (surface && surface->format->BytesPerPixel == 4 && key.mirrored) MirrorRows(surface);
   return surface;
+}
+
+// Whether every pixel of a 32-bit surface is opaque.
+bool Opaque(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || !s->format->Amask || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    opaque = std::all_of(row, row + s->w, [&](Uint32 p) { return (p & s->format->Amask) == s->format->Amask; });
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
 }
 
 }  // namespace
@@ -131,6 +145,12 @@ SDL_Texture* SpriteTextures::Adopt(const Sprite& sprite, const RasterKey& key, S
   return Make(sprite, SlotOf(sprite), sprite.vector ? key : RasterKey{}, surface);
 }
 
+void SpriteTextures::SetAlpha(SDL_Texture* texture, uint8_t alpha) {
+  SDL_SetTextureAlphaMod(texture, alpha);
+  if (SDL_GetTextureUserData(texture) == &g_opaqueMark)
+    SDL_SetTextureBlendMode(texture, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 SDL_Surface* SpriteTextures::Decode(const Sprite& sprite, const RasterKey& key) {
   return sprite.vector ? Rasterize(sprite, key) : IMG_Load(sprite.file.c_str());
 }
@@ -138,13 +158,17 @@ SDL_Surface* SpriteTextures::Decode(const Sprite& sprite, const RasterKey& key) 
 SDL_Texture* SpriteTextures::Make(const Sprite& sprite, Slot& slot, const RasterKey& key, SDL_Surface* surface) {
   ++loads_;
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  // An opaque picture (a floor, a wall) is copied without blending: far
+  // quicker in software, and the same picture.
+  const bool opaque = texture && Opaque(surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     Log::Error("picture " + sprite.file + " (\"" + sprite.path + "\") cannot be drawn: " + SDL_GetError());
     slot.failed = true;
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (opaque) SDL_SetTextureUserData(texture, &g_opaqueMark);
   if (slot.rasters.size() >= (sprite.vector ? kSizesPerSprite : 1)) {
     // The least recently drawn size goes.
     auto oldest = std::min_element(slot.rasters.begin(), slot.rasters.end(),

@@ -46,6 +46,8 @@ class SpriteTextures {
   // The sprite's picture as a surface: a PNG as it is, an SVG at key. Needs no
   // renderer, so loader threads call it; nullptr with SDL's error set on failure.
   static SDL_Surface* Decode(const Sprite& sprite, const RasterKey& key);
+  // Sets the alpha a texture is drawn with; an opaque picture blends only while see-through.
+  static void SetAlpha(SDL_Texture* texture, uint8_t alpha);
   // Textures made (loaded or rasterised) since this object was made.
   size_t loads() const { return loads_; }
 
