@@ -367,6 +367,16 @@ bool Renderer::SetClip(bool clipped, const Rect& clip) {
 
 void Renderer::Present() { SDL_RenderPresent(renderer_); }
 
+std::optional<Color> Renderer::PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= outputWidth_ || y >= outputHeight_) return std::nullopt;
+  Uint8 rgba[4] = {};
+  const SDL_Rect one{x, y, 1, 1};
+  if (SDL_RenderSetClipRect(renderer_, nullptr) != 0 ||
+      SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+    return std::nullopt;
+  return Color{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
 bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
   bool ok = shot && SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&

@@ -4,6 +4,7 @@
 // and texts become textures once and are reused while they stay the same.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,9 @@ class Renderer {
   void Present();
   // Makes textures of what loader decoded (the pictures and texts of a frame to come).
   void Adopt(PictureLoader& loader);
+  // The colour of one output pixel drawn since BeginFrame (none outside the
+  // output), for checks of what a frame shows; call before Present.
+  std::optional<Color> PixelAt(int x, int y);
   // The picture drawn since BeginFrame, as a PNG; call before Present.
   bool SaveScreenshot(const std::string& path, std::string& error);
 

@@ -90,6 +90,7 @@ SpriteTextures::~SpriteTextures() { *alive_ = false; }
 
 void SpriteTextures::BeginFrame() {
   ++frame_;
+  stoodIn_ = false;
   frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -138,6 +139,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const RasterKey& key) {
   Raster& nearest = *std::min_element(slot.rasters.begin(), slot.rasters.end(),
                                       [&](const Raster& a, const Raster& b) { return distance(a) < distance(b); });
   nearest.lastFrame = frame_;
+  stoodIn_ = true;
   return nearest.texture;
 }
 

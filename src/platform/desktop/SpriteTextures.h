@@ -48,6 +48,8 @@ class SpriteTextures {
   static SDL_Surface* Decode(const Sprite& sprite, const RasterKey& key);
   // Sets the alpha a texture is drawn with; an opaque picture blends only while see-through.
   static void SetAlpha(SDL_Texture* texture, uint8_t alpha);
+  // Whether a vector sprite was drawn this frame from a stand-in size.
+  bool stoodIn() const { return stoodIn_; }
   // Textures made (loaded or rasterised) since this object was made.
   size_t loads() const { return loads_; }
 
@@ -65,6 +67,7 @@ class SpriteTextures {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   size_t loads_ = 0;
   uint64_t frame_ = 0;
+  bool stoodIn_ = false;
   uint64_t frameStart_ = 0;  // SDL's performance counter at BeginFrame
 };
 

@@ -35,6 +35,7 @@ void AddImage(const Image& image, ScratchSurface* cover, const UiFrame& frame, c
   q.size = r.size();
   q.flipX = frame.scale.x < 0;
   q.flipY = frame.scale.y < 0;
+  q.sliced = image.DrawsSliced();
   q.color = image.color;
   q.fill = image.fillMethod;
   q.fillAmount = image.fillAmount();
