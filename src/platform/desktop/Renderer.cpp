@@ -196,6 +196,22 @@ void Renderer::DrawQuadItem(const DrawQuad& item, const PixelMapping& mapping) {
   else if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
   else if (radial || q.rotationDeg != 0) DrawMesh(Unsquared(q), mapping, texture);
   else DrawCopy(q, mapping, texture);
+  if (texture && q.glow > 0 && !radial && q.rotationDeg == 0) DrawGlow(q, mapping, texture);
+}
+
+// The same copies once more, added to what is drawn: the picture lightens where
+// it shows, its shape kept by its alpha.
+void Renderer::DrawGlow(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  DrawQuad glow = q;
+  const float strength = Clamp01(q.glow);
+  glow.color = {q.color.r * strength, q.color.g * strength, q.color.b * strength, q.color.a};
+  glow.glow = 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  if (QuadSlices::Slices(glow)) DrawSlices(glow, mapping, texture);
+  else if (QuadTiles::Repeats(glow)) DrawTiles(glow, mapping, texture);
+  else DrawCopy(glow, mapping, texture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SpriteTextures::SetAlpha(texture, 255);  // an opaque picture goes back to its unblended copy
 }
 
 void Renderer::Tint(SDL_Texture* texture, const Color& color) {

@@ -108,6 +108,7 @@ class Renderer {
   void DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping);
   void DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawSlices(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawGlow(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   // Sets the colour a texture (or, without one, a filled rectangle) is drawn in.
   void Tint(SDL_Texture* texture, const Color& color);
   void DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);

@@ -149,7 +149,10 @@ SDL_Texture* SpriteTextures::Adopt(const Sprite& sprite, const RasterKey& key, S
 
 void SpriteTextures::SetAlpha(SDL_Texture* texture, uint8_t alpha) {
   SDL_SetTextureAlphaMod(texture, alpha);
-  if (SDL_GetTextureUserData(texture) == &g_opaqueMark)
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  // An added copy (a glow) keeps its mode.
+  if (SDL_GetTextureUserData(texture) == &g_opaqueMark && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+      mode != SDL_BLENDMODE_ADD)
     SDL_SetTextureBlendMode(texture, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 

@@ -41,6 +41,8 @@ struct DrawQuad {
   // canvas unit a picture unit) and stretches only its edges and middle.
   bool sliced = false;
   Color color = Color::White();
+  // 0 ... 1: the picture added over itself this strongly, lightening it (a hovered button).
+  float glow = 0;
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   int fillOrigin = 0;   // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left

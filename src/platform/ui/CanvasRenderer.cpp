@@ -36,7 +36,8 @@ void AddImage(const Image& image, ScratchSurface* cover, const UiFrame& frame, c
   q.flipX = frame.scale.x < 0;
   q.flipY = frame.scale.y < 0;
   q.sliced = image.DrawsSliced();
-  q.color = image.color;
+  q.color = image.color * image.stateTint;
+  q.glow = image.glow;
   q.fill = image.fillMethod;
   q.fillAmount = image.fillAmount();
   q.fillOrigin = image.fillOrigin;

@@ -24,6 +24,10 @@ class Image : public Graphic {
   // unless the image keeps its aspect (a Sliced image still is) or fills, so
   // frames and buttons slice without a word in their layouts.
   ImageType type = ImageType::Simple;
+  // A button's look over the colour: stateTint multiplies it (pressed is
+  // darker), glow lightens the picture (hovered); the colour itself is kept.
+  Color stateTint = Color::White();
+  float glow = 0;
   // None draws the whole picture; the others draw fillAmount of it.
   FillMethod fillMethod = FillMethod::None;
   int fillOrigin = 0;  // as DrawQuad::fillOrigin
