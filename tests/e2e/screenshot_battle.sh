@@ -2,7 +2,7 @@
 # A DarkZone match on Frontier in a real window under a virtual X server: the
 # camera follows the dog (the world slides under it by exactly the distance
 # walked, at 60 px a unit in a 1280 x 720 window, while the dog and its HP bar
-# stay at the centre), the keyboard walks it, the fire stick puts a flash and a
+# stay at the centre, the bar 57 px above it), the keyboard walks it, the fire stick puts a flash and a
 # bullet in front of it, a hint shows over it, and standing in an extraction
 # point shows its countdown over the point and counts it down; a hit on the dog
 # floats its damage over it and reddens the screen's edge. Skipped (77)
@@ -83,8 +83,8 @@ dog=$(differing "$tmp/dog-before.png" "$tmp/dog-after.png")
 floor=$(differing "$tmp/floor-before.png" "$tmp/floor-after.png")
 [ "${floor%.*}" -gt 800 ] || fail "the floor beside the dog did not move ($floor of 1600 pixels differ)"
 [ $((${dog%.*} * 2)) -lt "${floor%.*}" ] || fail "the dog is not at the centre ($dog pixels of its box changed, $floor of the floor's)"
-crop "$tmp/still.png" 56x6+612+312 "$tmp/bar-before.png"
-crop "$tmp/walked.png" 56x6+612+312 "$tmp/bar-after.png"
+crop "$tmp/still.png" 56x6+612+300 "$tmp/bar-before.png"
+crop "$tmp/walked.png" 56x6+612+300 "$tmp/bar-after.png"
 at_most 30 "$tmp/bar-before.png" "$tmp/bar-after.png" "no HP bar stays over the dog"
 
 # Firing to the right: a flash at the muzzle and a bullet on its way; behind the dog nothing changes.

@@ -161,6 +161,13 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
       });
 }
 
+std::shared_ptr<const Sprite> Resources::LoadOptionalSprite(std::string_view path) {
+  if (auto it = State().sprites.find(path); it != State().sprites.end()) return it->second;
+  const std::optional<std::filesystem::path> file = PictureFile(path);
+  if (std::error_code ec; !file || !std::filesystem::is_regular_file(*file, ec)) return nullptr;
+  return LoadSprite(path);
+}
+
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
   return LoadCached<AudioClip>(
       State().clips, path, "sound", [&] { return Locate(path, ".wav", "sound"); },
