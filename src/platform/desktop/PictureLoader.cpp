@@ -17,7 +17,7 @@ void PictureLoader::Decode(const std::vector<const DrawList*>& lists, int output
   // What is missing: each sprite once (a sprite read before has its texture slot
   // set, by whichever renderer), a vector one once per size, each text request once.
   std::set<std::tuple<const Sprite*, int, int, bool>> seen;
-  std::set<std::tuple<std::string_view, int, int, LineAlign>> asked;
+  std::set<std::tuple<std::string_view, int, int, LineAlign, uint32_t>> asked;
   const bool sized = outputWidth > 0 && outputHeight > 0;
   const bool withTexts = fonts && sized;
   const ui::Letterbox box = sized ? ui::Canvas::ScaleToWindow(outputWidth, outputHeight) : ui::Letterbox{};
@@ -37,7 +37,7 @@ void PictureLoader::Decode(const std::vector<const DrawList*>& lists, int output
       const DrawText& t = list->texts[item.index];
       if (!t.text || t.text->empty() || t.color.a <= 0) continue;
       const TextRequest r = Renderer::RequestFor(t, mapping);
-      if (asked.emplace(*t.text, r.pixelSize, r.wrapWidth, r.align).second) texts.push_back({*t.text, r, nullptr});
+      if (asked.emplace(*t.text, r.pixelSize, r.wrapWidth, r.align, r.rgb).second) texts.push_back({*t.text, r, nullptr});
     }
   }
 
@@ -51,7 +51,8 @@ void PictureLoader::Decode(const std::vector<const DrawList*>& lists, int output
   std::vector<std::thread> pool;
   for (int i = 0; i < workers && !pictures.empty(); ++i) pool.emplace_back(decodePictures);
   for (Text& t : texts)
-    t.surface = TextCache::Rasterize(*fonts, t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align);
+    t.surface =
+        TextCache::Rasterize(*fonts, t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.request.rgb);
   for (std::thread& th : pool) th.join();
 }
 

@@ -323,6 +323,8 @@ TextRequest Renderer::RequestFor(const DrawText& t, const PixelMapping& mapping)
   // A box too narrow for a glyph (a world text's point) breaks no lines.
   r.wrapWidth = t.wrap && boxWidth >= 1 ? static_cast<int>(boxWidth) : 0;
   r.align = LineAlignOf(t.align);
+  const SDL_Color c = ToSdl(t.color);
+  r.rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   return r;
 }
 
@@ -333,7 +335,7 @@ void Renderer::Adopt(PictureLoader& loader) {
     p.surface = nullptr;
   }
   for (PictureLoader::Text& t : loader.texts) {
-    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.surface);
+    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.request.rgb, t.surface);
     t.surface = nullptr;
   }
   loader.Clear();
@@ -347,16 +349,15 @@ void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
   const Vector2 topLeft = mapping.Map({t.rect.min.x, t.rect.max.y});
   const Vector2 box{t.rect.size().x * std::fabs(mapping.scale.x), t.rect.size().y * scale};
   const TextRequest request = RequestFor(t, mapping);
-  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align);
+  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align, request.rgb);
   if (!e || !e->texture) return;
   const LineAlign column = LineAlignOf(t.align);
   const float freeX = box.x - static_cast<float>(e->width), freeY = box.y - static_cast<float>(e->height);
   const float x = topLeft.x + (column == LineAlign::Left ? 0 : column == LineAlign::Center ? freeX / 2 : freeX);
   const int row = RowOf(t.align);
   const float y = topLeft.y + (row == 0 ? 0 : row == 1 ? freeY / 2 : freeY);
-  const SDL_Color c = ToSdl(t.color);
-  SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(e->texture, c.a);
+  // Its colour is in the texture; only its alpha is applied here.
+  SDL_SetTextureAlphaMod(e->texture, ToSdl(t.color).a);
   // Whole pixels keep the glyphs sharp.
   const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->width), static_cast<float>(e->height)};
   SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);

@@ -47,6 +47,7 @@ struct TextRequest {
   int pixelSize = 1;
   int wrapWidth = 0;
   LineAlign align = LineAlign::Left;
+  uint32_t rgb = TextCache::kWhite;  // the text's colour without alpha, rendered into it
 };
 
 class Renderer {
