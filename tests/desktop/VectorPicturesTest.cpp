@@ -52,13 +52,14 @@ class VectorPicturesTest : public DesktopTest {
   }
   // One canvas quad of the sprite, pixels in size, at the middle of the 1280 x
   // 720 output (the 1920 x 1080 canvas shows two thirds of a pixel a unit).
-  DrawList Quad(Vector2 pixels, bool flipX = false) const {
+  DrawList Quad(Vector2 pixels, bool flipX = false, float turn = 0) const {
     DrawList list;
     DrawQuad q;
     q.sprite = sprite_.get();
     q.center = {960, 540};
     q.size = pixels * 1.5f;
     q.flipX = flipX;
+    q.rotationDeg = turn;
     list.Add(DrawList::Layer::Canvas, q);
     return list;
   }
@@ -76,32 +77,34 @@ class VectorPicturesTest : public DesktopTest {
   std::unique_ptr<Renderer> renderer_;
 };
 
-TEST_F(VectorPicturesTest, RasterFillsTheDrawnSizeAndMirrorsAhead) {
+TEST_F(VectorPicturesTest, RasterFillsTheDrawnSizeAndIsMirroredAndTurnedAhead) {
   struct Case {
+    const char* name;
     Vector2 size;
     bool flipX;
-    Color left, right;  // a quarter in from each side
+    float turn;  // degrees counter-clockwise
+    Vector2 red, blue, outside;  // pixels from the output's centre (y down)
   };
-  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
   const Case cases[] = {
-      {{80, 20}, false, red, blue},  // stretched, not fitted into the left 20 pixels
-      {{80, 20}, true, blue, red},
-      {{8, 300}, false, red, blue},
+      // Stretched, not fitted into the left 20 pixels.
+      {"wide", {80, 20}, false, 0, {-20, 0}, {20, 0}, {-42, 0}},
+      {"mirrored", {80, 20}, true, 0, {20, 0}, {-20, 0}, {42, 0}},
+      {"tall", {8, 300}, false, 0, {-2, 100}, {2, -100}, {-6, 0}},
+      // A quarter turn to the left puts the right half on top.
+      {"turned", {80, 20}, false, 90, {0, 20}, {0, -20}, {-20, 0}},
+      {"turnedMirrored", {80, 20}, true, 90, {0, -20}, {0, 20}, {20, 0}},
+      {"halfTurned", {80, 20}, false, 180, {20, 0}, {-20, 0}, {0, -14}},
   };
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
   for (const Case& c : cases) {
-    const DrawList list = Quad(c.size, c.flipX);
-    const int left = 640 - static_cast<int>(c.size.x) / 2;
-    Color seenLeft, seenRight;
-    Frame(list, std::pair{left + static_cast<int>(c.size.x) / 4, 360}, &seenLeft);
-    Frame(list, std::pair{left + static_cast<int>(c.size.x) * 3 / 4, 360}, &seenRight);
-    EXPECT_EQ(seenLeft, c.left) << c.size.x << "x" << c.size.y << (c.flipX ? " mirrored" : "");
-    EXPECT_EQ(seenRight, c.right) << c.size.x << "x" << c.size.y << (c.flipX ? " mirrored" : "");
-    // Nothing beside it: the raster is no wider than the quad.
-    Color beside;
-    Frame(list, std::pair{left - 2, 360}, &beside);
-    EXPECT_EQ(beside, (Color{0, 0, 0, 1}));
-    EXPECT_TRUE(renderer_->sprites().Has(*sprite_, {static_cast<int>(c.size.x), static_cast<int>(c.size.y), c.flipX}));
+    const DrawList list = Quad(c.size, c.flipX, c.turn);
+    for (const auto& [offset, colour] : {std::pair{c.red, red}, std::pair{c.blue, blue}, std::pair{c.outside, black}}) {
+      Color seen;
+      Frame(list, std::pair{640 + static_cast<int>(offset.x), 360 + static_cast<int>(offset.y)}, &seen);
+      EXPECT_EQ(seen, colour) << c.name << " at " << offset.x << ", " << offset.y;
+    }
   }
+  EXPECT_TRUE(renderer_->sprites().Has(*sprite_, {80, 20, true}));
 }
 
 TEST_F(VectorPicturesTest, EachDrawnSizeIsRasterisedOnceAndTheOldestSizeGoes) {

@@ -24,9 +24,19 @@ RasterKey RasterKey::For(const DrawQuad& q, const PixelMapping& mapping) {
   if (sliced) size = {static_cast<float>(q.sprite->width) * scale.x, static_cast<float>(q.sprite->height) * scale.y};
   else if (repeats) size = QuadTiles::Step(q, mapping);
   else size = {std::fabs(q.size.x) * scale.x, std::fabs(q.size.y) * scale.y};
-  RasterKey key{Pixels(size.x, repeats), Pixels(size.y, repeats), false};
-  // Fills are cut from the unmirrored picture, so only whole pictures come mirrored.
-  key.mirrored = q.flipX && q.fill == FillMethod::None && !repeats && !sliced;
+  RasterKey key;
+  key.width = Pixels(size.x, repeats);
+  key.height = Pixels(size.y, repeats);
+  // Fills are cut from the unmirrored, upright picture, so only whole pictures come mirrored or turned.
+  const bool whole = q.fill == FillMethod::None && !repeats && !sliced;
+  key.mirrored = q.flipX && whole;
+  if (whole && q.rotationDeg != 0) {
+    key.turned = true;
+    // The game turns counter-clockwise with y up: clockwise on screen is the other way.
+    const int steps = static_cast<int>(std::lround(-q.rotationDeg * kTurnSteps / 360.0f)) % kTurnSteps;
+    key.turn = steps < 0 ? steps + kTurnSteps : steps;
+    key.mirroredY = q.flipY;
+  }
   return key;
 }
 

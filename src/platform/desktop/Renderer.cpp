@@ -189,6 +189,14 @@ void Renderer::DrawQuadItem(const DrawQuad& item, const PixelMapping& mapping) {
   if (RasterKey::DrawsMirrored(q, key)) q.flipX = false;  // the raster is mirrored already
   SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite, key) : nullptr;
   if ((q.sprite || q.mask) && !texture) return;  // a picture that cannot be loaded shows nothing
+  if (key.turned) {
+    // Made turned and mirrored: copied upright at its own size about the quad's centre.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    q.rotationDeg = 0;
+    q.flipX = q.flipY = false;
+    q.size = {static_cast<float>(w) / std::fabs(mapping.scale.x), static_cast<float>(h) / std::fabs(mapping.scale.y)};
+  }
   // Copies and filled rectangles are SDL's quickest paths (by far in software);
   // triangles only where they are needed.
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;

@@ -28,20 +28,16 @@ std::string ReadFile(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void MirrorRows(SDL_Surface* s) {
-  if (SDL_LockSurface(s) != 0) return;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    std::reverse(row, row + s->w);
-  }
-  SDL_UnlockSurface(s);
-}
-
 SDL_Surface* Rasterize(const Sprite& sprite, const RasterKey& key) {
-  const int w = std::clamp(key.width > 0 ? key.width : sprite.width, 1, kMaxRasterSide);
-  const int h = std::clamp(key.height > 0 ? key.height : sprite.height, 1, kMaxRasterSide);
+  SvgPlacement place;
+  place.width = std::clamp(key.width > 0 ? key.width : sprite.width, 1, kMaxRasterSide);
+  place.height = std::clamp(key.height > 0 ? key.height : sprite.height, 1, kMaxRasterSide);
+  place.turnDeg = key.turnDeg();
+  place.mirrorX = key.mirrored;
+  place.mirrorY = key.mirroredY;
   std::string fault;
-  const std::optional<std::string> text = SvgInfo::Resized(ReadFile(sprite.file), w, h, fault);
+  int w = 0, h = 0;
+  const std::optional<std::string> text = SvgInfo::Placed(ReadFile(sprite.file), place, w, h, fault);
   if (!text) {
     SDL_SetError("%s", fault.c_str());
     return nullptr;
@@ -49,7 +45,6 @@ SDL_Surface* Rasterize(const Sprite& sprite, const RasterKey& key) {
   SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (surface && surface->format->BytesPerPixel == 4 && key.mirrored) MirrorRows(surface);
   return surface;
 }
 
@@ -115,14 +110,23 @@ bool SpriteTextures::Has(const Sprite& sprite, const RasterKey& key) const {
   return std::any_of(slot->rasters.begin(), slot->rasters.end(), [&](const Raster& r) { return r.key == key; });
 }
 
-bool SpriteTextures::MayRasterize(const Slot& slot) const {
+size_t SpriteTextures::Limit(const Sprite& sprite, const RasterKey& key) {
+  if (!sprite.vector) return 1;
+  return key.turned ? kTurnsPerSprite : kSizesPerSprite;
+}
+
+bool SpriteTextures::MayRasterize(const Sprite& sprite, const Slot& slot, const RasterKey& key) const {
   if (slot.rasters.empty()) return true;  // nothing could stand in
   const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-  const bool roomLeft = slot.rasters.size() < kSizesPerSprite ||
-                        std::any_of(slot.rasters.begin(), slot.rasters.end(),
-                                    [&](const Raster& r) { return r.lastFrame != frame_; });
-  return roomLeft && spentMs < kRasterBudgetMs;
+  size_t kept = 0;
+  bool spare = false;  // one of the same kind not drawn this frame, which may go
+  for (const Raster& r : slot.rasters) {
+    if (r.key.turned != key.turned) continue;
+    ++kept;
+    spare = spare || r.lastFrame != frame_;
+  }
+  return (kept < Limit(sprite, key) || spare) && spentMs < kRasterBudgetMs;
 }
 
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const RasterKey& key) {
@@ -131,10 +135,13 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const RasterKey& key) {
   if (!sprite.vector) return slot.rasters.empty() ? Make(sprite, slot, {}, Decode(sprite, {})) : slot.rasters[0].texture;
   for (Raster& r : slot.rasters)
     if (r.key == key) return r.lastFrame = frame_, r.texture;
-  if (MayRasterize(slot)) return Make(sprite, slot, key, Decode(sprite, key));
-  // The kept size nearest in area, mirrored the same way where there is one.
+  if (MayRasterize(sprite, slot, key)) return Make(sprite, slot, key, Decode(sprite, key));
+  // The kept raster nearest in turn, then mirroring, then area.
   auto distance = [&](const Raster& r) {
-    return std::abs(r.key.width * r.key.height - key.width * key.height) + (r.key.mirrored != key.mirrored ? 1 << 28 : 0);
+    const int turn = std::abs(r.key.turn - key.turn);
+    const int mirroring = (r.key.mirrored != key.mirrored) + (r.key.mirroredY != key.mirroredY);
+    return (int64_t{std::min(turn, RasterKey::kTurnSteps - turn)} << 40) + (int64_t{mirroring} << 32) +
+           std::abs(r.key.width * r.key.height - key.width * key.height);
   };
   Raster& nearest = *std::min_element(slot.rasters.begin(), slot.rasters.end(),
                                       [&](const Raster& a, const Raster& b) { return distance(a) < distance(b); });
@@ -174,10 +181,12 @@ SDL_Texture* SpriteTextures::Make(const Sprite& sprite, Slot& slot, const Raster
   }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (opaque) SDL_SetTextureUserData(texture, &g_opaqueMark);
-  if (slot.rasters.size() >= (sprite.vector ? kSizesPerSprite : 1)) {
-    // The least recently drawn size goes.
-    auto oldest = std::min_element(slot.rasters.begin(), slot.rasters.end(),
-                                   [](const Raster& a, const Raster& b) { return a.lastFrame < b.lastFrame; });
+  auto sameKind = [&](const Raster& r) { return r.key.turned == key.turned; };
+  if (static_cast<size_t>(std::count_if(slot.rasters.begin(), slot.rasters.end(), sameKind)) >= Limit(sprite, key)) {
+    // The least recently drawn of its kind goes.
+    auto oldest = slot.rasters.end();
+    for (auto it = slot.rasters.begin(); it != slot.rasters.end(); ++it)
+      if (sameKind(*it) && (oldest == slot.rasters.end() || it->lastFrame < oldest->lastFrame)) oldest = it;
     SDL_DestroyTexture(oldest->texture);
     slot.rasters.erase(oldest);
   }

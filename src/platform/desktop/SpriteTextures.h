@@ -1,9 +1,10 @@
 #pragma once
 // The textures of sprites, kept in the sprite's texture slot so that every
 // image showing the same sprite shares them. A PNG is loaded once and scaled
-// when drawn. An SVG is rasterised at the pixel size it is drawn at, so that
-// its copies are 1:1 (SDL's software renderer allocates in every scaled copy):
-// a few sizes per sprite, the least recently drawn dropped first. A texture
+// when drawn. An SVG is rasterised at the pixel size it is drawn at (and
+// turned and mirrored as drawn), so that its copies are 1:1: SDL's software
+// renderer allocates in every scaled or turned copy. A few sizes per sprite,
+// the least recently drawn dropped first. A texture
 // made by another (or a destroyed) renderer is not used: it is made again.
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,10 @@ namespace engine::desktop {
 
 class SpriteTextures {
  public:
-  // Sizes of one vector sprite kept at once.
+  // Sizes of one vector sprite kept at once, upright and turned (bullets fly
+  // at every angle at once).
   static constexpr size_t kSizesPerSprite = 6;
+  static constexpr size_t kTurnsPerSprite = 128;
   // Rasterising in one frame stops after this long where an older size can stand in.
   static constexpr double kRasterBudgetMs = 6;
 
@@ -59,7 +62,8 @@ class SpriteTextures {
   Slot* OwnSlot(const Sprite& sprite) const;
   Slot& SlotOf(const Sprite& sprite);
   SDL_Texture* Make(const Sprite& sprite, Slot& slot, const RasterKey& key, SDL_Surface* surface);
-  bool MayRasterize(const Slot& slot) const;
+  static size_t Limit(const Sprite& sprite, const RasterKey& key);
+  bool MayRasterize(const Sprite& sprite, const Slot& slot, const RasterKey& key) const;
 
   SDL_Renderer* renderer_;
   uint64_t id_;

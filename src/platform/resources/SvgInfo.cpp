@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -147,7 +148,8 @@ std::optional<SvgHeader> SvgInfo::Parse(std::string_view text, std::string& faul
   return header;
 }
 
-std::optional<std::string> SvgInfo::Resized(std::string_view text, int width, int height, std::string& fault) {
+std::optional<std::string> SvgInfo::Placed(std::string_view text, const SvgPlacement& place, int& outWidth,
+                                           int& outHeight, std::string& fault) {
   const std::optional<SvgHeader> header = Parse(text, fault);
   if (!header) return std::nullopt;
   const RootTag root = *FindRoot(text, fault);
@@ -163,9 +165,37 @@ std::optional<std::string> SvgInfo::Resized(std::string_view text, int width, in
   const std::string viewBox = box != root.attributes.end()
                                   ? box->second
                                   : "0 0 " + std::to_string(header->width) + " " + std::to_string(header->height);
-  out += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"" + viewBox +
-         "\" preserveAspectRatio=\"none\"";
-  out += text.substr(root.end);
+  const bool upright = place.turnDeg == 0 && !place.mirrorX && !place.mirrorY;
+  if (upright) {
+    // The view box stretched over the new size, aspect given up.
+    outWidth = place.width, outHeight = place.height;
+    out += " width=\"" + std::to_string(outWidth) + "\" height=\"" + std::to_string(outHeight) + "\" viewBox=\"" +
+           viewBox + "\" preserveAspectRatio=\"none\"";
+    out += text.substr(root.end);
+    return out;
+  }
+  // Turned or mirrored: the picture's content in a group that stretches the
+  // view box to width x height, mirrors it, turns it and centres it in the
+  // box that holds it turned.
+  const auto view = Numbers(viewBox);
+  if (!view || view->size() != 4 || !((*view)[2] > 0) || !((*view)[3] > 0))
+    return fault = "has a viewBox \"" + viewBox + "\" that cannot be turned", std::nullopt;
+  const float radians = place.turnDeg * 3.14159265f / 180;
+  const float c = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+  const float w = static_cast<float>(place.width), h = static_cast<float>(place.height);
+  outWidth = std::max(1, static_cast<int>(std::ceil(w * c + h * sn - 1e-3f)));
+  outHeight = std::max(1, static_cast<int>(std::ceil(w * sn + h * c - 1e-3f)));
+  const size_t close = text.rfind("</svg>");
+  const bool empty = text[root.end] == '/' || close == std::string_view::npos || close < root.end;
+  const std::string_view content = empty ? std::string_view() : text.substr(root.end + 1, close - root.end - 1);
+  const float sx = (place.mirrorX ? -w : w) / (*view)[2], sy = (place.mirrorY ? -h : h) / (*view)[3];
+  out += " width=\"" + std::to_string(outWidth) + "\" height=\"" + std::to_string(outHeight) + "\" viewBox=\"0 0 " +
+         std::to_string(outWidth) + " " + std::to_string(outHeight) + "\"><g transform=\"translate(" +
+         std::to_string(outWidth / 2.0f) + " " + std::to_string(outHeight / 2.0f) + ") rotate(" +
+         std::to_string(place.turnDeg) + ") scale(" + std::to_string(sx) + " " + std::to_string(sy) + ") translate(" +
+         std::to_string(-((*view)[0] + (*view)[2] / 2)) + " " + std::to_string(-((*view)[1] + (*view)[3] / 2)) + ")\">";
+  out += content;
+  out += "</g></svg>\n";
   return out;
 }
 

@@ -19,15 +19,24 @@ struct SvgHeader {
   SpriteBorder border;  // data-slice="L T R B", zero without it
 };
 
+struct SvgPlacement {
+  int width = 0, height = 0;  // pixels, before turning
+  float turnDeg = 0;          // clockwise on screen
+  bool mirrorX = false, mirrorY = false;
+};
+
 class SvgInfo {
  public:
   // The header of the file, or nothing with fault saying what is wrong.
   static std::optional<SvgHeader> Read(const std::filesystem::path& file, std::string& fault);
   // The same for the text of a file.
   static std::optional<SvgHeader> Parse(std::string_view text, std::string& fault);
-  // The text of a file with its root made width x height pixels, its view box
-  // stretched to fill them (aspect not kept), ready to rasterise at that size.
-  static std::optional<std::string> Resized(std::string_view text, int width, int height, std::string& fault);
+  // The text of a file drawn as place says: its view box stretched to
+  // place.width x place.height pixels (aspect not kept), mirrored and turned;
+  // outWidth x outHeight is then the size to rasterise it at (the box that
+  // holds it turned).
+  static std::optional<std::string> Placed(std::string_view text, const SvgPlacement& place, int& outWidth,
+                                           int& outHeight, std::string& fault);
 };
 
 }  // namespace engine
