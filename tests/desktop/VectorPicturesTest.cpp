@@ -137,15 +137,19 @@ TEST_F(VectorPicturesTest, SizesAllDrawnInOneFrameAreNotDroppedForANewOne) {
 }
 
 TEST_F(VectorPicturesTest, LoaderRasterisesAtTheSizeTheFirstFrameDrawsAt) {
-  const DrawList list = Quad({300, 90});
+  DrawList list = Quad({300, 90});
+  list.Add(DrawList::Layer::Canvas, Quad({300, 90}, false, 90).quads[0]);  // the same, turned: a raster of its own
+  list.Add(DrawList::Layer::Canvas, Quad({300, 90}).quads[0]);             // the same again: decoded once
   PictureLoader loader;
   loader.Decode({&list}, 1280, 720, nullptr, 2);
-  ASSERT_EQ(loader.pictures.size(), 1u);
+  ASSERT_EQ(loader.pictures.size(), 2u);
   EXPECT_EQ(loader.pictures[0].key, (RasterKey{300, 90, false}));
+  EXPECT_EQ(loader.pictures[1].key.turn, RasterKey::kTurnSteps * 3 / 4);  // a quarter turn left: three quarters right
   EXPECT_NE(loader.pictures[0].surface, nullptr);
+  EXPECT_NE(loader.pictures[1].surface, nullptr);
   renderer_->Adopt(loader);
   Frame(list);
-  EXPECT_EQ(renderer_->sprites().loads(), 1u);
+  EXPECT_EQ(renderer_->sprites().loads(), 2u);
 }
 
 TEST_F(VectorPicturesTest, AFileThatCannotBeDrawnIsReportedOnce) {

@@ -16,7 +16,7 @@ void PictureLoader::Decode(const std::vector<const DrawList*>& lists, int output
                            FontSet* fonts, int threads) {
   // What is missing: each sprite once (a sprite read before has its texture slot
   // set, by whichever renderer), a vector one once per size, each text request once.
-  std::set<std::tuple<const Sprite*, int, int, bool>> seen;
+  std::set<std::tuple<const Sprite*, int, int, bool, bool, int, bool>> seen;
   std::set<std::tuple<std::string_view, int, int, LineAlign, uint32_t>> asked;
   const bool sized = outputWidth > 0 && outputHeight > 0;
   const bool withTexts = fonts && sized;
@@ -30,7 +30,8 @@ void PictureLoader::Decode(const std::vector<const DrawList*>& lists, int output
         // A vector picture's size is known only on a known output.
         if (!q.sprite || q.sprite->texture || q.mask || (q.sprite->vector && !sized)) continue;
         const RasterKey key = RasterKey::For(q, mapping);
-        if (seen.emplace(q.sprite, key.width, key.height, key.mirrored).second) pictures.push_back({q.sprite, key, nullptr});
+        if (seen.emplace(q.sprite, key.width, key.height, key.mirrored, key.turned, key.turn, key.mirroredY).second)
+          pictures.push_back({q.sprite, key, nullptr});
         continue;
       }
       if (!withTexts) continue;
