@@ -28,7 +28,7 @@ using namespace engine::ui;
 
 // Every picture shares one sprite record, as icons of one atlas would.
 Image* Picture(GameObject* g) {
-  static const auto sprite = std::make_shared<const Sprite>(Sprite{"bench/icon", "", 128, 128, {}});
+  static const auto sprite = std::make_shared<const Sprite>(Sprite{"bench/icon", "", 128, 128, false, {}, {}});
   auto* image = g->AddComponent<Image>();
   image->sprite = sprite;
   return image;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target (libFuzzer, ASan + UBSan) for a while, or each for a few
 # seconds with --all.
-#   tools/fuzz.sh TARGET MINUTES     JsonFile, CsvTable, SavedValues, DriverLine
+#   tools/fuzz.sh TARGET MINUTES     JsonFile, CsvTable, SavedValues, DriverLine, SvgInfo
 #   tools/fuzz.sh --all SECONDS      every target over its corpus (CI)
 # The corpus of a target is fuzz/corpus/TARGET (kept: every crash found stays
 # there) plus seeds from assets/ and the end-to-end scripts, put together in
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-fuzz
-targets=(JsonFile CsvTable SavedValues DriverLine)
+targets=(JsonFile CsvTable SavedValues DriverLine SvgInfo)
 
 tools/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -26,7 +26,7 @@ seed() {  # seed TARGET: the working corpus, from the kept one and the tree
   case "$1" in
     JsonFile) find assets -name '*.json' -o -name '*.tmj' | while read -r f; do cp -n "$f" "$corpus/$(echo "$f" | tr / _)"; done ;;
     CsvTable) cp -n assets/data/*.csv "$corpus"/ ;;
-    SavedValues) ;;
+    SavedValues | SvgInfo) ;;
     DriverLine) cat tests/e2e/scripts/*.jsonl | grep -v '^#' | sort -u | split -l 1 - "$corpus/line." ;;
   esac
 }

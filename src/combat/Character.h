@@ -11,6 +11,7 @@ namespace engine {
 class SpriteRenderer;
 }
 class ShotAnim;
+class CharacterLook;
 class CharacterWallCheck;
 
 class Character : public engine::Component {
@@ -22,6 +23,7 @@ class Character : public engine::Component {
   ShotAnim* shotAnim = nullptr;
   CharacterWallCheck* wallChecker = nullptr;
   engine::SpriteRenderer* bodyRender = nullptr;  // the picture a hit flashes; set by the template
+  CharacterLook* look = nullptr;                 // faces and walks the body; set by the template
 
   // A hit from a bullet (or a claw) fired by from.
   virtual void Hurt(int damage, CharacterType from) = 0;

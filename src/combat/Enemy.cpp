@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/AiGun.h"
+#include "combat/CharacterLook.h"
 #include "combat/Bullet.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
@@ -204,13 +205,6 @@ void Enemy::Update() {
   const engine::Vector3 targetPos = target->position();
   disToTarget = engine::Vector3::Distance(own, targetPos);
   const engine::Vector3 d = (targetPos - own).Normalized();
-  if (dogT) {
-    engine::Vector3 s = dogT->localScale();
-    if ((s.x < 0 && d.x >= 0) || (s.x >= 0 && d.x < 0)) {
-      s.x = -s.x;
-      dogT->SetLocalScale(s);
-    }
-  }
   if (moveSpeed != 0) Chase(d, dt);
   if (disToTarget >= atkCheckDis) return;
   Aim(d, targetPos);
@@ -240,6 +234,7 @@ void Enemy::Chase(engine::Vector3 d, float dt) {
 
 void Enemy::Aim(engine::Vector3 d, engine::Vector3 targetPos) {
   const bool right = targetPos.x - transform().position().x >= 0;
+  if (look) look->Aim({d.x, d.y});
   shotJoyAngle = AiGun::Aim(d, right, weaponSprite, weaponRotT, nowState == CharacterState::换弹);
 }
 

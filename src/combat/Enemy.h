@@ -36,7 +36,6 @@ class Enemy : public Character {
   engine::Transform* weaponRotT = nullptr;
   engine::Transform* shotT = nullptr;
   engine::AudioSource* shotSource = nullptr;  // the muzzle's sound source
-  engine::Transform* dogT = nullptr;
   int hp = 0;
   int HPmax = def.HPmax;  // a cultivate map sets its monsters' own
   float moveSpeed = 0;

@@ -23,13 +23,13 @@ engine::GameObject* BuildEnemy(engine::GameObject* parent) {
   g->AddComponent<engine::CircleCollider2D>()->radius = e->def.bodyRadius;
 
   const DogParts dog = AddDog(g);
-  e->dogT = dog.dogT;
   e->characterSprite = dog.skin;
   e->bodyRender = dog.skin;
+  e->look = dog.look;
   e->headArmorSprite = dog.head;
   e->bodyArmorSprite = dog.body;
 
-  engine::GameObject* weapon = Child("WeaponRotT", g);
+  engine::GameObject* weapon = Child("WeaponRotT", g, kHandAt);
   e->weaponRotT = &weapon->transform();
   const ArmParts arms = AddArms(weapon, *e, e->def.longGunMuzzle);
   e->shotAnim = arms.anim;
@@ -39,7 +39,7 @@ engine::GameObject* BuildEnemy(engine::GameObject* parent) {
   e->shotSource = arms.muzzleSource;
 
   e->wallChecker = AddWallCheck(g, e->def.bodyRadius);
-  e->enemySlider = AddBar(g, "HPBar", {0, 0.75f, 0}, 1.0f, "UI/血条/红色");
+  e->enemySlider = AddBar(g, "HPBar", {0, kOverHead, 0}, 1.0f, "UI/血条/红色");
   return g;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CharacterLook.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/CombatSound.h"
@@ -272,12 +273,6 @@ void Player::StepMove(float h, float v, float dt) {
   engine::Vector3 step{h * def.moveSpeed * dt, v * def.moveSpeed * dt, 0};
   if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
   if (!(step == engine::Vector3{})) transform().Translate(step);
-  if (!dogT) return;
-  engine::Vector3 s = dogT->localScale();
-  if ((s.x < 0 && h > 0) || (s.x >= 0 && h < 0)) {
-    s.x = -s.x;
-    dogT->SetLocalScale(s);
-  }
 }
 
 void Player::StepAim() {
@@ -286,6 +281,7 @@ void Player::StepAim() {
   float angle = len > 1e-5f ? std::acos(std::clamp(h / len, -1.0f, 1.0f)) * engine::kRad2Deg : 0;
   if (v < 0) angle = -angle;
   shotJoyAngle = angle;
+  if (look && len > 1e-5f) look->Aim({h, v});
   if (gunTrunT) {
     engine::Vector3 s = gunTrunT->localScale();
     if ((h >= 0 && s.y <= 0) || (h < 0 && s.y > 0)) {

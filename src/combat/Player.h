@@ -51,7 +51,6 @@ class Player : public Character {
   engine::TextRenderer* hintText = nullptr;
   float hintTime = 0;
   engine::Transform* weaponTrans = nullptr;
-  engine::Transform* dogT = nullptr;
   engine::SpriteRenderer* gunSprite = nullptr;
   engine::SpriteRenderer* headSprite = nullptr;
   engine::SpriteRenderer* bodySprite = nullptr;

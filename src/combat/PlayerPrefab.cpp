@@ -33,13 +33,13 @@ engine::GameObject* BuildPlayer(engine::GameObject* parent) {
   p->playerSource->playOnAwake = false;
 
   const DogParts dog = AddDog(g);
-  p->dogT = dog.dogT;
   p->playerSkin = dog.skin;
   p->bodyRender = dog.skin;
+  p->look = dog.look;
   p->headSprite = dog.head;
   p->bodySprite = dog.body;
 
-  engine::GameObject* weapon = Child("WeaponT", g);
+  engine::GameObject* weapon = Child("WeaponT", g, kHandAt);
   p->weaponTrans = &weapon->transform();
   engine::GameObject* turn = Child("GunTrunT", weapon);
   p->gunTrunT = &turn->transform();
@@ -60,8 +60,8 @@ engine::GameObject* BuildPlayer(engine::GameObject* parent) {
   p->wallChecker = AddWallCheck(g, def.bodyRadius);
   p->redHP = engine::Resources::LoadSprite("UI/血条/红色");
   p->goldHP = engine::Resources::LoadSprite("UI/血条/金色");
-  p->HP_Slider = AddBar(g, "HPBar", {0, 0.75f, 0}, 1.0f, "UI/血条/红色");
-  engine::GameObject* hint = Child("Hint", g, {0, 1.1f, 0});
+  p->HP_Slider = AddBar(g, "HPBar", {0, kOverHead, 0}, 1.0f, "UI/血条/红色");
+  engine::GameObject* hint = Child("Hint", g, {0, kOverHead + 0.35f, 0});
   p->hintText = hint->AddComponent<engine::TextRenderer>();
   p->hintText->fontSize = def.hintFontSize;
   p->hintText->color = def.hintColor;

@@ -1,6 +1,7 @@
 #include "combat/PrefabParts.h"
 
 #include "audio/AudioSource.h"
+#include "combat/CharacterLook.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatLayers.h"
 #include "combat/FillBar.h"
@@ -40,9 +41,15 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* g, std::string_view pictur
 
 DogParts AddDog(engine::GameObject* fighter) {
   engine::GameObject* dog = Child("DogT", fighter);
-  return {&dog->transform(), AddSprite(Child("Skin", dog), "DogSkin/修狗", {1, 1}, kBodyOrder),
-          AddSprite(Child("Head", dog, {0, 0.32f, 0}), "", {0.5f, 0.4f}, kArmorOrder),
-          AddSprite(Child("Body", dog, {0, -0.12f, 0}), "", {0.7f, 0.45f}, kArmorOrder)};
+  // The parts are laid out on a body one unit high; DogT scales them all.
+  dog->transform().SetLocalScale({kBodySize, kBodySize, 1});
+  DogParts parts{&dog->transform(), AddSprite(Child("Skin", dog), "DogSkin/修狗", {1, 1}, kBodyOrder),
+                 AddSprite(Child("Head", dog, {0, 0.32f, 0}), "", {0.5f, 0.4f}, kArmorOrder),
+                 AddSprite(Child("Body", dog, {0, -0.12f, 0}), "", {0.7f, 0.45f}, kArmorOrder),
+                 fighter->AddComponent<CharacterLook>()};
+  parts.look->body = parts.dogT;
+  parts.look->picture = parts.skin;
+  return parts;
 }
 
 ArmParts AddArms(engine::GameObject* holder, Character& owner, engine::Vector3 muzzleAt) {

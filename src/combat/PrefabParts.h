@@ -12,6 +12,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class Character;
+class CharacterLook;
 class CharacterWallCheck;
 class FillBar;
 class ShotAnim;
@@ -33,12 +34,23 @@ inline constexpr int kBarOrder = 30;
 engine::GameObject* Child(std::string name, engine::GameObject* parent, engine::Vector3 localPosition = {});
 // A sprite of the given world size (zero: the picture's own size).
 engine::SpriteRenderer* AddSprite(engine::GameObject* g, std::string_view picture, engine::Vector2 size, int order);
-// A dog's body: "DogT" (mirrored to face its way) with skin, helmet and armour.
+// A body drawn this many units high and wide: about 90 pixels at the battle's
+// usual zoom (12 units over a 720-pixel window), larger than its collider, so
+// the picture overhangs it a little.
+inline constexpr float kBodySize = 1.6f;
+// Things shown over a fighter (its HP bar, hints, name) start this high above its middle.
+inline constexpr float kOverHead = 0.95f;
+// The gun turns about this point below the body's middle: held at the side, clear of the face.
+inline constexpr engine::Vector3 kHandAt{0, -0.2f, 0};
+
+// A dog's body: "DogT" (mirrored to face its way, scaled to kBodySize) with
+// skin, helmet and armour, and the look that faces and walks it.
 struct DogParts {
   engine::Transform* dogT;
   engine::SpriteRenderer* skin;
   engine::SpriteRenderer* head;
   engine::SpriteRenderer* body;
+  CharacterLook* look;
 };
 DogParts AddDog(engine::GameObject* fighter);
 

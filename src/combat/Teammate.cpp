@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/AiGun.h"
+#include "combat/CharacterLook.h"
 #include "combat/CharacterWallCheck.h"
 #include "combat/CombatPrefabs.h"
 #include "combat/FillBar.h"
@@ -170,13 +171,6 @@ void Teammate::Follow(engine::Vector3 toPlayer, float dt) {
     return;
   }
   const engine::Vector3 n = toPlayer.Normalized();
-  if (dogT) {
-    engine::Vector3 s = dogT->localScale();
-    if ((s.x < 0 && n.x >= 0) || (s.x >= 0 && n.x < 0)) {
-      s.x = -s.x;
-      dogT->SetLocalScale(s);
-    }
-  }
   if (disToPlayer <= playerDismin) return;
   engine::Vector3 step = engine::Vector3{n.x, n.y, 0} * (moveSpeed * dt);
   if (wallChecker) step = wallChecker->OverWriteMoveDir(step);
@@ -199,6 +193,7 @@ void Teammate::Engage(engine::Transform& target, float dt) {
 
 void Teammate::Aim(engine::Vector3 d, engine::Vector3 targetPos) {
   const bool right = targetPos.x - transform().position().x >= 0;
+  if (look) look->Aim({d.x, d.y});
   shotJoyAngle = AiGun::Aim(d, right, weaponSprite, weaponRotT, nowState == CharacterState::换弹);
 }
 

@@ -32,7 +32,6 @@ class Teammate : public Character {
   engine::Transform* weaponRotT = nullptr;
   engine::Transform* shotT = nullptr;
   engine::AudioSource* shotSource = nullptr;  // the muzzle's sound source
-  engine::Transform* dogT = nullptr;
   int hp = 0;
   int HPMax = 1000;  // template
   float moveSpeed = 0;

@@ -51,13 +51,13 @@ engine::GameObject* BuildTeammate(engine::GameObject* parent) {
   g->AddComponent<engine::CircleCollider2D>()->radius = kDef.bodyRadius;
 
   const DogParts dog = AddDog(g);
-  t->dogT = dog.dogT;
   t->characterSprite = dog.skin;
   t->bodyRender = dog.skin;
+  t->look = dog.look;
   t->headArmorSprite = dog.head;
   t->bodyArmorSprite = dog.body;
 
-  engine::GameObject* weapon = Child("WeaponRotT", g);
+  engine::GameObject* weapon = Child("WeaponRotT", g, kHandAt);
   t->weaponRotT = &weapon->transform();
   const ArmParts arms = AddArms(weapon, *t, {1.3f, 0.24f, 0});
   t->shotAnim = arms.anim;
@@ -67,8 +67,8 @@ engine::GameObject* BuildTeammate(engine::GameObject* parent) {
   t->shotSource = arms.muzzleSource;
 
   t->wallChecker = AddWallCheck(g, kDef.bodyRadius);
-  t->enemySlider = AddBar(g, "HPBar", {0, 0.75f, 0}, 1.0f, "UI/血条/红色");
-  t->nameText = Child("Name", g, {0, 1.05f, 0})->AddComponent<engine::TextRenderer>();
+  t->enemySlider = AddBar(g, "HPBar", {0, kOverHead, 0}, 1.0f, "UI/血条/红色");
+  t->nameText = Child("Name", g, {0, kOverHead + 0.3f, 0})->AddComponent<engine::TextRenderer>();
   t->nameText->fontSize = kDef.nameFontSize;
   t->nameText->color = kDef.nameColor;
   return g;

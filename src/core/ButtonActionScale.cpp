@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "tween/Tweens.h"
+#include "ui/Button.h"
 
 namespace {
 constexpr float kPressedScale = 1.2f;
@@ -9,7 +10,11 @@ constexpr float kRestScale = 1.0f;
 constexpr float kScaleTime = 0.2f;
 }  // namespace
 
-void ButtonActionScale::Awake() { originalScale = transform().localScale(); }
+void ButtonActionScale::Awake() {
+  originalScale = transform().localScale();
+  // The swell is this button's press: the button's own shrink would fight it.
+  if (auto* button = gameObject().GetComponent<engine::ui::Button>()) button->scaleWhenPressed = false;
+}
 
 void ButtonActionScale::OnEnable() {
   transform().SetLocalScale(originalScale);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "combat/CharacterLook.h"
 #include "combat/CombatTest.h"
 #include "combat/RewardBox.h"
 #include "combat/ShotAnim.h"
@@ -114,6 +115,9 @@ TEST_F(EnemyTest, AVersionTwoEnemyNeverMovesButStillAimsAndFires) {
   EXPECT_EQ(e.transform().position(), at);
   EXPECT_LT(player().hp, player().def.HPMax);
   EXPECT_NEAR(std::fabs(e.shotJoyAngle), 180, 1);  // the player is to its left
+  ASSERT_NE(e.look, nullptr);
+  EXPECT_FALSE(e.look->facingRight());  // and it faces that way, standing
+  EXPECT_EQ(e.look->walkFrame(), 0);
 }
 
 TEST_F(EnemyTest, AKilledEnemyLeavesAContainerWithExactlyWhatItCarried) {

@@ -2,6 +2,7 @@
 // death by mode and things in reach.
 #include <gtest/gtest.h>
 
+#include "combat/CharacterLook.h"
 #include "combat/CombatTest.h"
 #include "combat/RewardBox.h"
 #include "core/RougeRun.h"
@@ -12,6 +13,7 @@
 #include "render/Camera.h"
 #include "render/TextRenderer.h"
 #include "render/WorldDrawPass.h"
+#include "ui/Joystick.h"
 
 namespace {
 
@@ -69,6 +71,31 @@ TEST_F(PlayerTest, AimingASniperZoomsOutAndLettingGoDriftsBackJustPastTheDefault
   player().SetSnipeReady(false);
   Frames(240);
   EXPECT_NEAR(player().playerCamera->transform().localPosition().z, -10.1f, 0.01f);
+}
+
+TEST_F(PlayerTest, TheDogFacesItsAimOverTheWayItWalksAndStepsWhileWalking) {
+  MakeLevel({});
+  ASSERT_NE(player().look, nullptr);
+  engine::ui::Joystick& move = MakeStick();
+  engine::ui::Joystick& aim = MakeStick();
+  player().moveJoy = &move;
+  move.SetExternalInput({-1, 0});
+  Frames(20);
+  EXPECT_FALSE(player().look->facingRight());
+  EXPECT_GT(player().look->walkFrame(), 0);
+  move.SetExternalInput({1, 0});
+  Frames(2);
+  EXPECT_TRUE(player().look->facingRight());
+  player().shotJoy = &aim;  // held: walking right, aiming left
+  aim.SetExternalInput({-1, 0.2f});
+  Frames(2);
+  EXPECT_FALSE(player().look->facingRight());
+  EXPECT_LT(player().look->body->localScale().x, 0);
+  player().shotJoy = nullptr;
+  move.SetExternalInput({0, 0});
+  Frames(2);
+  EXPECT_EQ(player().look->walkFrame(), 0);
+  EXPECT_FALSE(player().look->facingRight());  // standing, it keeps its way
 }
 
 struct ZoomCase {

@@ -93,10 +93,11 @@ TEST_F(RendererTest, TextSizeFollowsTheWindowScale) {
   Make();
   const std::string hello = "你好";
   DrawFrame(OneText(hello, {{0, 0}, {960, 540}}, 60));
-  // A 1280 x 720 output is two thirds of the canvas: 40 px glyphs, wrapped at 640 px.
+  // A 1280 x 720 output is two thirds of the canvas: 40 px glyphs, wrapped at
+  // 640 px, rendered in the text's black.
   TextCache& cache = renderer->texts();
   ASSERT_EQ(cache.misses(), 1u);
-  EXPECT_NE(cache.Get(hello, 40, 640, LineAlign::Center), nullptr);
+  EXPECT_NE(cache.Get(hello, 40, 640, LineAlign::Center, 0x000000), nullptr);
   EXPECT_EQ(cache.hits(), 1u);
   EXPECT_EQ(cache.misses(), 1u);
 }
@@ -116,12 +117,12 @@ TEST_F(RendererTest, AWorldTextIsSizedByTheCamerasZoom) {
   DrawFrame(list);
   TextCache& cache = renderer->texts();
   EXPECT_EQ(cache.misses(), 2u);
-  EXPECT_NE(cache.Get(hint, 36, 0, LineAlign::Center), nullptr);
-  EXPECT_NE(cache.Get(hint, 18, 0, LineAlign::Center), nullptr);
+  EXPECT_NE(cache.Get(hint, 36, 0, LineAlign::Center, 0x000000), nullptr);
+  EXPECT_NE(cache.Get(hint, 18, 0, LineAlign::Center, 0x000000), nullptr);
   EXPECT_EQ(cache.misses(), 2u);
 }
 
-TEST_F(RendererTest, TextCacheKeysOnTextSizeWrapAndAlignment) {
+TEST_F(RendererTest, TextCacheKeysOnTextSizeWrapAlignmentAndColour) {
   Make();
   TextCache& cache = renderer->texts();
   const TextCache::Entry* first = cache.Get("设置", 32, 0, LineAlign::Left);
@@ -133,8 +134,9 @@ TEST_F(RendererTest, TextCacheKeysOnTextSizeWrapAndAlignment) {
   cache.Get("设置", 32, 200, LineAlign::Left);
   cache.Get("设置", 32, 0, LineAlign::Right);
   cache.Get("设置 ", 32, 0, LineAlign::Left);
+  cache.Get("设置", 32, 0, LineAlign::Left, 0xff0000);
   EXPECT_EQ(cache.hits(), 1u);
-  EXPECT_EQ(cache.misses(), 5u);
+  EXPECT_EQ(cache.misses(), 6u);
   EXPECT_EQ(cache.Get("", 32, 0, LineAlign::Left), nullptr);
 }
 
@@ -199,8 +201,8 @@ TEST_F(RendererTest, ScreenshotsAreTheOutputSizeAndSpritesLoadOnce) {
   EXPECT_EQ(size->height, 720);
 
   // The screenshot, drawn as a sprite in the world, is loaded on its first frame only.
-  const Sprite picture{"shot", shot.string(), size->width, size->height, {}};
-  const Sprite missing{"missing", TempFile("none.png").string(), 4, 4, {}};
+  const Sprite picture{"shot", shot.string(), size->width, size->height, false, {}, {}};
+  const Sprite missing{"missing", TempFile("none.png").string(), 4, 4, false, {}, {}};
   DrawList world = OneSprite(picture);
   world.Add(DrawList::Layer::World, OneSprite(missing).quads[0]);
   for (int frame = 0; frame < 5; ++frame) DrawFrame(world);
@@ -216,7 +218,7 @@ TEST_F(RendererTest, ASpriteDrawnByAnEarlierRendererIsLoadedAgain) {
   const std::filesystem::path shot = TempFile("shot.png");
   std::string error;
   ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), error)) << error;
-  const Sprite picture{"shot", shot.string(), 1280, 720, {}};
+  const Sprite picture{"shot", shot.string(), 1280, 720, false, {}, {}};
   const DrawList world = OneSprite(picture);
   DrawFrame(world);
   Make();  // the old renderer and its textures are gone
@@ -232,7 +234,7 @@ TEST_F(RendererTest, PicturesAndTextsDecodedAheadAreDrawnWithoutRenderingAgain) 
   std::string error;
   ASSERT_TRUE(renderer->SaveScreenshot(shot.string(), error)) << error;
   Make();  // a new renderer: nothing of it is loaded
-  const Sprite picture{"shot", shot.string(), 1280, 720, {}};
+  const Sprite picture{"shot", shot.string(), 1280, 720, false, {}, {}};
   const std::string caption = "进入狗区";
   DrawList list = OneSprite(picture);
   list.Add(OneText(caption, {{100, 100}, {600, 200}}, 48).texts[0]);

@@ -37,7 +37,7 @@ class WorldDrawPassTest : public WorldTest {
   }
 
   std::shared_ptr<const engine::Sprite> picture =
-      std::make_shared<const engine::Sprite>(engine::Sprite{"Dog", "/nowhere/dog.png", 200, 100, {}});
+      std::make_shared<const engine::Sprite>(engine::Sprite{"Dog", "/nowhere/dog.png", 200, 100, false, {}, {}});
 };
 
 TEST_F(WorldDrawPassTest, DrawsBySortingOrderThenByCreation) {

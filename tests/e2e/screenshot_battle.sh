@@ -3,7 +3,7 @@
 # camera follows the dog (the world slides under it by exactly the distance
 # walked, at 60 px a unit in a 1280 x 720 window, while the dog and its HP bar
 # stay in the middle of the part of the screen the HUD leaves free, above the
-# sticks and the weapon bar), the keyboard walks it, the fire stick puts a flash and a
+# sticks and the weapon bar, the bar 57 px above it), the keyboard walks it, the fire stick puts a flash and a
 # bullet in front of it, a hint shows over it, and standing in an extraction
 # point shows its countdown over the point and counts it down; a hit on the dog
 # floats its damage over it and reddens the screen's edge. Skipped (77)
@@ -95,8 +95,8 @@ floor=$(differing "$tmp/floor-before.png" "$tmp/floor-after.png")
 [ $((${dog%.*} * 2)) -lt "${floor%.*}" ] || fail "the dog is not in the free part's middle ($dog pixels of its box changed, $floor of the floor's)"
 centre=$(differing "$tmp/centre-before.png" "$tmp/centre-after.png")
 [ "${centre%.*}" -gt 800 ] || fail "the screen's centre did not move like floor: the dog still stands there ($centre of 1600 pixels differ)"
-crop "$tmp/still.png" "$(at 56x6 -28 -48)" "$tmp/bar-before.png"
-crop "$tmp/walked.png" "$(at 56x6 -28 -48)" "$tmp/bar-after.png"
+crop "$tmp/still.png" "$(at 56x6 -28 -60)" "$tmp/bar-before.png"
+crop "$tmp/walked.png" "$(at 56x6 -28 -60)" "$tmp/bar-after.png"
 at_most 30 "$tmp/bar-before.png" "$tmp/bar-after.png" "no HP bar stays over the dog"
 
 # Firing to the right: a flash at the muzzle and a bullet on its way; behind the dog nothing changes.

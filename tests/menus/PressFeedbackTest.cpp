@@ -26,14 +26,18 @@ TEST_F(PressFeedbackTest, MenuAndResultButtonsSwellAndTheBattleControlsDoNot) {
   Boot();
   PanelManager& pm = *PanelManager::instance;
   const MainMenuPanel& menu = *pm.Panel<MainMenuPanel>();
-  for (const engine::ui::Button* b : {menu.settingBtn, menu.DogZoneChoose, menu.marketBtn, menu.wareHourseBtn})
+  for (const engine::ui::Button* b : {menu.settingBtn, menu.DogZoneChoose, menu.marketBtn, menu.wareHourseBtn}) {
     EXPECT_NE(FeedbackOf(b), nullptr) << b->gameObject().name;
+    EXPECT_FALSE(b->scaleWhenPressed) << b->gameObject().name;  // the swell is its press, not a shrink as well
+  }
   const auto results = PanelManager::FindAllChildren<engine::ui::Button>(&pm.Panel<GameOverPanel>()->gameObject());
   ASSERT_FALSE(results.empty());
   for (const engine::ui::Button* b : results) EXPECT_NE(FeedbackOf(b), nullptr) << b->gameObject().name;
   const ControllerPanel& hud = *pm.Panel<ControllerPanel>();
-  for (const engine::ui::Button* b : {hud.homeBtn, hud.getBtn, hud.loadBulletBtn, hud.backpackBtn})
+  for (const engine::ui::Button* b : {hud.homeBtn, hud.getBtn, hud.loadBulletBtn, hud.backpackBtn}) {
     EXPECT_EQ(FeedbackOf(b), nullptr) << b->gameObject().name;
+    EXPECT_TRUE(b->scaleWhenPressed) << b->gameObject().name;
+  }
   // The level buttons are made from their template, after the scene was built.
   const DarkLevelChoosePanel& selection = *pm.Panel<DarkLevelChoosePanel>();
   ASSERT_FALSE(selection.levelBtnDic.empty());

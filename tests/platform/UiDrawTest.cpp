@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "UiTest.h"
 #include "tween/Tweens.h"
@@ -117,7 +118,7 @@ TEST_F(DrawTest, ComponentsAddedOrRemovedLaterAreSeen) {
 }
 
 TEST_F(DrawTest, AnImageCarriesItsSpriteColourFillAndMirroring) {
-  auto sprite = std::make_shared<const Sprite>(Sprite{"bar", "bar.png", 64, 16, {}});
+  auto sprite = std::make_shared<const Sprite>(Sprite{"bar", "bar.png", 64, 16, false, {}, {}});
   GameObject& g = Panel("bar", canvas(), {100, 100}, {200, 50});
   Image& img = *g.GetComponent<Image>();
   img.sprite = sprite;
@@ -142,11 +143,43 @@ TEST_F(DrawTest, AnImageCarriesItsSpriteColourFillAndMirroring) {
 
 TEST_F(DrawTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
   Image& img = *Panel("icon", canvas(), {0, 0}, {100, 100}).GetComponent<Image>();
-  img.sprite = std::make_shared<const Sprite>(Sprite{"gun", "gun.png", 200, 100, {}});
+  img.sprite = std::make_shared<const Sprite>(Sprite{"gun", "gun.png", 200, 100, false, {}, {}});
   img.preserveAspect = true;
   const DrawQuad& q = Drawn().quads.at(0);
   EXPECT_EQ(q.size, Vector2(100, 50));
   EXPECT_EQ(q.center, Vector2(50, 50));
+}
+
+TEST_F(DrawTest, APictureWithABorderIsSlicedUnlessItKeepsItsAspectOrFills) {
+  const auto framed = std::make_shared<const Sprite>(Sprite{"frame", "frame.svg", 96, 96, true, {24, 24, 24, 24}, {}});
+  const auto plain = std::make_shared<const Sprite>(Sprite{"plain", "plain.svg", 96, 96, true, {}, {}});
+  struct Case {
+    const char* name;
+    std::shared_ptr<const Sprite> sprite;
+    ImageType type;
+    bool preserveAspect;
+    FillMethod fill;
+    bool sliced;
+  };
+  const std::vector<Case> cases = {
+      {"bordered", framed, ImageType::Simple, false, FillMethod::None, true},
+      {"keepsAspect", framed, ImageType::Simple, true, FillMethod::None, false},
+      {"slicedKeepsAspect", framed, ImageType::Sliced, true, FillMethod::None, true},
+      {"fills", framed, ImageType::Sliced, false, FillMethod::Horizontal, false},
+      {"noBorder", plain, ImageType::Sliced, false, FillMethod::None, false},
+  };
+  for (const Case& c : cases) {
+    Image& img = *Panel(c.name, canvas(), {0, 0}, {300, 120}).GetComponent<Image>();
+    img.sprite = c.sprite;
+    img.type = c.type;
+    img.preserveAspect = c.preserveAspect;
+    img.fillMethod = c.fill;
+    img.SetFillAmount(0.5f);
+    const DrawList& list = Drawn();
+    ASSERT_FALSE(list.quads.empty()) << c.name;
+    EXPECT_EQ(list.quads.back().sliced, c.sliced) << c.name;
+    img.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(DrawTest, AMaskClipsItsDescendantsAndDropsWhatLiesOutside) {

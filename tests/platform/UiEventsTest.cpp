@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UiTest.h"
@@ -12,6 +13,7 @@
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
+#include "ui/Image.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -240,6 +242,55 @@ TEST_F(EventsTest, AButtonClicksWithItsFeedbackFirstUnlessNotInteractable) {
   button->onClick.RemoveAllListeners();
   button->Click();
   EXPECT_EQ(Take(), Log({"sound"}));
+}
+
+TEST_F(EventsTest, AButtonLightensUnderTheMouseAndDarkensAndShrinksWhilePressed) {
+  GameObject& g = Panel("btn", canvas(), {0, 0}, {100, 100});
+  auto* button = g.AddComponent<Button>();
+  Image& image = *g.GetComponent<Image>();
+  image.color = {0.5f, 1, 1, 1};
+  g.transform().SetLocalScale({2, 2, 1});
+  auto look = [&] { return std::tuple(image.stateTint, image.glow, g.transform().localScale()); };
+  const auto rest = std::tuple(Color::White(), 0.0f, Vector3{2, 2, 1});
+  const auto hover = std::tuple(Color::White(), Button::kHoverGlow, Vector3{2, 2, 1});
+  const auto held = std::tuple(Button::kPressedTint, 0.0f, Vector3{2, 2, 1} * Button::kPressedScale);
+
+  Move({50, 50}, 0);
+  EXPECT_EQ(look(), hover);
+  Press({50, 50}, 0);
+  EXPECT_EQ(look(), held);
+  EXPECT_EQ(ui().drawList().quads.at(0).color, image.color * Button::kPressedTint);  // drawn darker
+  EXPECT_EQ(image.color, (Color{0.5f, 1, 1, 1}));                                     // its own colour kept
+  Release({50, 50}, 0);
+  EXPECT_EQ(look(), hover);
+  Move({500, 500}, 0);
+  EXPECT_EQ(look(), rest);
+
+  // A finger has no hover: only the press shows. Released off the button, it comes back all the same.
+  Press({50, 50}, 1);
+  EXPECT_EQ(look(), held);
+  Move({500, 500}, 1);
+  Release({500, 500}, 1);
+  EXPECT_EQ(look(), rest);
+
+  // Switched off mid-press, it is left as it was before.
+  Press({50, 50}, 1);
+  g.SetActive(false);
+  g.SetActive(true);
+  EXPECT_EQ(look(), rest);
+  Release({50, 50}, 1);
+
+  button->interactable = false;
+  Press({50, 50}, 1);
+  EXPECT_EQ(look(), rest);
+  Release({50, 50}, 1);
+  button->interactable = true;
+
+  // Where another component scales the button, the press only darkens it.
+  button->scaleWhenPressed = false;
+  Press({50, 50}, 1);
+  EXPECT_EQ(look(), std::tuple(Button::kPressedTint, 0.0f, Vector3{2, 2, 1}));
+  Release({50, 50}, 1);
 }
 
 TEST_F(EventsTest, AListenerMayClearTheListOrAddToIt) {

@@ -121,7 +121,7 @@ TEST_F(RectTest, NativeSizeIsTheSpritesPixelSize) {
   auto* image = g.AddComponent<Image>();
   image->SetNativeSize();  // no sprite: unchanged
   EXPECT_EQ(image->size, Vector2(10, 10));
-  image->sprite = std::make_shared<const Sprite>(Sprite{"p", "p.png", 64, 32, {}});
+  image->sprite = std::make_shared<const Sprite>(Sprite{"p", "p.png", 64, 32, false, {}, {}});
   image->SetNativeSize();
   EXPECT_EQ(image->size, Vector2(64, 32));
 }

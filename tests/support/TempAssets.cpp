@@ -36,4 +36,11 @@ std::string PngHead(uint32_t width, uint32_t height) {
   return bytes + std::string("\x08\x06\0\0\0", 5);
 }
 
+std::string SvgPicture(int width, int height, const std::string& extra, const std::string& fill) {
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w +
+         "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\" " + extra + ">\n<rect x=\"0\" y=\"0\" width=\"" + w +
+         "\" height=\"" + h + "\" fill=\"" + fill + "\"/>\n</svg>\n";
+}
+
 }  // namespace test_support

@@ -26,5 +26,8 @@ class TempAssets {
 
 // The first bytes of a PNG: its signature and an IHDR chunk of that size.
 std::string PngHead(uint32_t width, uint32_t height);
+// A small SVG: a filled rectangle over the whole view, root width x height
+// (and viewBox) with extra root attributes such as data-slice="4 4 4 4".
+std::string SvgPicture(int width, int height, const std::string& extra = "", const std::string& fill = "#e04030");
 
 }  // namespace test_support

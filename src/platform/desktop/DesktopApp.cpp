@@ -168,6 +168,8 @@ int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
       renderer_->Present();
       const double presentEnd = Now();
       still_.Drawn(picture);
+      // A picture drawn from a stand-in size this frame is drawn again once its own is made.
+      if (renderer_->sprites().stoodIn()) still_.Damage();
       if (++presented_ == 1) LogFirstFrame();
       wake = pacer_.FramePresented(presentEnd);
     } else {
@@ -181,7 +183,7 @@ int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
     waited = 0;
     const StillScreen::Wait plan =
         StillScreen::After(world.Activity(), bridge_.overlay().showing(), options_.frames >= 0);
-    if (plan.forInput) {
+    if (plan.forInput && !still_.damaged()) {
       waited = WaitForInput(plan.seconds);
       pacer_.Waited();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Decodes what a frame's draw lists will need before a renderer has it: the
-// PNG files of sprites without a texture (on several threads) and the texts
+// PNG files of sprites without a texture and the SVG ones rasterised at the
+// size they are drawn at (on several threads) and the texts
 // (with a font of the loader's own), as surfaces. Needs no renderer and no
 // window, so the desktop app runs it on its start-up thread while the window
 // opens; Renderer::Adopt then makes the textures in one go.
@@ -17,6 +18,7 @@ class PictureLoader {
  public:
   struct Picture {
     const Sprite* sprite = nullptr;
+    RasterKey key;                   // the size a vector picture is rasterised at
     SDL_Surface* surface = nullptr;  // nullptr when the file could not be read
   };
   struct Text {

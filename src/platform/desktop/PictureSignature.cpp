@@ -30,8 +30,8 @@ void PictureSignature::Quad(const DrawQuad& q) {
   Int(reinterpret_cast<uintptr_t>(q.sprite));
   if (q.sprite) Text(q.sprite->file);
   Vec(q.center), Vec(q.size), Vec(q.tile), Float(q.rotationDeg);
-  Int((q.flipX ? 1u : 0u) | (q.flipY ? 2u : 0u) | (q.clockwise ? 4u : 0u) | (q.clipped ? 8u : 0u));
-  Col(q.color);
+  Int((q.flipX ? 1u : 0u) | (q.flipY ? 2u : 0u) | (q.clockwise ? 4u : 0u) | (q.clipped ? 8u : 0u) | (q.sliced ? 16u : 0u));
+  Col(q.color), Float(q.glow);
   Int(static_cast<uint64_t>(q.fill)), Float(q.fillAmount), Int(static_cast<uint64_t>(q.fillOrigin));
   if (q.clipped) Vec(q.clip.min), Vec(q.clip.max);
 }

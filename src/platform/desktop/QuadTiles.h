@@ -21,6 +21,8 @@ class QuadTiles {
   // Unturned quads with a tile size repeat; others are drawn as one copy.
   static bool Repeats(const DrawQuad& q) { return q.tile.x > 0 && q.tile.y > 0 && q.rotationDeg == 0; }
   // None for a quad that does not repeat or shows nothing on an output of that size.
+  // The pixel size of one copy on mapping.
+  static Vector2 Step(const DrawQuad& q, const PixelMapping& mapping);
   static std::optional<TilePlan> Plan(const DrawQuad& q, const PixelMapping& mapping, Vector2 output);
 };
 

@@ -9,12 +9,21 @@
 
 #include "desktop/PictureLoader.h"
 #include "desktop/QuadCopy.h"
+#include "desktop/QuadSlices.h"
 #include "desktop/QuadTiles.h"
 #include "engine/Log.h"
 #include "ui/Canvas.h"
 
 namespace engine::desktop {
 namespace {
+
+// SDL turns triangles that make an upright rectangle back into a picture copy,
+// which at a quarter turn is scaled and turned and so allocates in software:
+// a turn by whole quarters is drawn a hair (0.01 degrees) off.
+DrawQuad Unsquared(DrawQuad q) {
+  if (q.sprite && std::fmod(std::fabs(q.rotationDeg), 90.0f) == 0) q.rotationDeg += 0.01f;
+  return q;
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 
@@ -154,6 +163,7 @@ void Renderer::BeginFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  sprites_->BeginFrame();
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -172,16 +182,54 @@ void Renderer::DrawLayer(const DrawList& list, DrawList::Layer layer) {
   }
 }
 
-void Renderer::DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping) {
-  if (q.color.a <= 0 || !SetClip(q.clipped, q.clip)) return;
-  SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite) : nullptr;
+void Renderer::DrawQuadItem(const DrawQuad& item, const PixelMapping& mapping) {
+  if (item.color.a <= 0 || !SetClip(item.clipped, item.clip)) return;
+  const RasterKey key = item.mask ? RasterKey{} : RasterKey::For(item, mapping);
+  DrawQuad q = item;
+  if (RasterKey::DrawsMirrored(q, key)) q.flipX = false;  // the raster is mirrored already
+  SDL_Texture* texture = q.mask ? scratch_->Get(*q.mask, q.sprite) : q.sprite ? sprites_->Get(*q.sprite, key) : nullptr;
   if ((q.sprite || q.mask) && !texture) return;  // a picture that cannot be loaded shows nothing
+  if (key.turned) {
+    // Made turned and mirrored: copied upright at its own size about the quad's centre.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    q.rotationDeg = 0;
+    q.flipX = q.flipY = false;
+    q.size = {static_cast<float>(w) / std::fabs(mapping.scale.x), static_cast<float>(h) / std::fabs(mapping.scale.y)};
+  }
   // Copies and filled rectangles are SDL's quickest paths (by far in software);
   // triangles only where they are needed.
   const bool radial = q.fill == FillMethod::Radial360 && q.fillAmount < 1;
-  if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
-  else if (radial || (!texture && q.rotationDeg != 0)) DrawMesh(q, mapping, texture);
+  if (texture && QuadSlices::Slices(q)) DrawSlices(q, mapping, texture);
+  else if (QuadTiles::Repeats(q) && !radial) DrawTiles(q, mapping, texture);
+  else if (radial || q.rotationDeg != 0) DrawMesh(Unsquared(q), mapping, texture);
   else DrawCopy(q, mapping, texture);
+  if (texture && q.glow > 0 && !radial && q.rotationDeg == 0) DrawGlow(q, mapping, texture);
+}
+
+// The same copies once more, added to what is drawn: the picture lightens where
+// it shows, its shape kept by its alpha.
+void Renderer::DrawGlow(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  DrawQuad glow = q;
+  const float strength = Clamp01(q.glow);
+  glow.color = {q.color.r * strength, q.color.g * strength, q.color.b * strength, q.color.a};
+  glow.glow = 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  if (QuadSlices::Slices(glow)) DrawSlices(glow, mapping, texture);
+  else if (QuadTiles::Repeats(glow)) DrawTiles(glow, mapping, texture);
+  else DrawCopy(glow, mapping, texture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SpriteTextures::SetAlpha(texture, 255);  // an opaque picture goes back to its unblended copy
+}
+
+void Renderer::Tint(SDL_Texture* texture, const Color& color) {
+  const SDL_Color c = ToSdl(color);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SpriteTextures::SetAlpha(texture, c.a);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  }
 }
 
 void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
@@ -189,16 +237,18 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const std::optional<CopyPlan> plan = QuadCopy::Plan(q, mapping, w, h);
   if (!plan) return;
-  const SDL_Color c = ToSdl(q.color);
-  const SDL_FRect dst{plan->dstPos.x, plan->dstPos.y, plan->dstSize.x, plan->dstSize.y};
+  Tint(texture, q.color);
+  SDL_FRect dst{plan->dstPos.x, plan->dstPos.y, plan->dstSize.x, plan->dstSize.y};
   if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &dst);
     return;
   }
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_Rect src{plan->srcX, plan->srcY, plan->srcW, plan->srcH};
+  // A raster made at this size is copied texel for pixel: SDL's software
+  // renderer copies that without a scratch picture, and it stays sharp.
+  if (q.sprite && q.sprite->vector && std::fabs(dst.w - static_cast<float>(src.w)) <= 1 &&
+      std::fabs(dst.h - static_cast<float>(src.h)) <= 1)
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
   // The plain copy where it will do: SDL's turning copy makes scratch pictures.
   if (plan->angle == 0 && !plan->flipX && !plan->flipY) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -209,21 +259,35 @@ void Renderer::DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, plan->angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
+void Renderer::DrawSlices(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const std::optional<SlicePlan> plan = QuadSlices::Plan(q, mapping, w, h);
+  if (!plan) return;
+  Tint(texture, q.color);
+  for (int i = 0; i < plan->count; ++i) {
+    const SlicePiece& p = plan->pieces[i];
+    const SDL_Rect src{p.srcX, p.srcY, p.srcW, p.srcH};
+    const SDL_Rect dst{p.dstX, p.dstY, p.dstW, p.dstH};
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  }
+}
+
 void Renderer::DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture) {
   const std::optional<TilePlan> plan =
       QuadTiles::Plan(q, mapping, {static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)});
   if (!plan) return;
-  const SDL_Color c = ToSdl(q.color);
-  if (texture) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  }
+  Tint(texture, q.color);
+  // A raster of one copy's size (rounded up) is copied 1:1 at whole pixels: the
+  // copies overlap by under a pixel instead of being scaled.
+  int w = 0, h = 0;
+  const bool exact = texture && q.sprite && q.sprite->vector && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+                     std::fabs(static_cast<float>(w) - plan->step.x) <= 1 && std::fabs(static_cast<float>(h) - plan->step.y) <= 1;
   for (int y = plan->firstY; y < plan->endY; ++y) {
     for (int x = plan->firstX; x < plan->endX; ++x) {
-      const SDL_FRect dst{plan->origin.x + static_cast<float>(x) * plan->step.x,
-                          plan->origin.y + static_cast<float>(y) * plan->step.y, plan->step.x, plan->step.y};
+      SDL_FRect dst{plan->origin.x + static_cast<float>(x) * plan->step.x,
+                    plan->origin.y + static_cast<float>(y) * plan->step.y, plan->step.x, plan->step.y};
+      if (exact) dst = {std::floor(dst.x), std::floor(dst.y), static_cast<float>(w), static_cast<float>(h)};
       if (texture) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
       else SDL_RenderFillRectF(renderer_, &dst);
     }
@@ -240,7 +304,9 @@ void Renderer::DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Text
     vertices_.push_back({{v.position.x, v.position.y}, color,
                          {uvMin.x + v.uv.x * uvSpan.x, uvMin.y + v.uv.y * uvSpan.y}});
   if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
+    // The vertices carry the colour; an opaque picture still blends while they are see-through.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SpriteTextures::SetAlpha(texture, color.a);
     SDL_SetTextureAlphaMod(texture, 255);
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
@@ -265,17 +331,19 @@ TextRequest Renderer::RequestFor(const DrawText& t, const PixelMapping& mapping)
   // A box too narrow for a glyph (a world text's point) breaks no lines.
   r.wrapWidth = t.wrap && boxWidth >= 1 ? static_cast<int>(boxWidth) : 0;
   r.align = LineAlignOf(t.align);
+  const SDL_Color c = ToSdl(t.color);
+  r.rgb = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   return r;
 }
 
 void Renderer::Adopt(PictureLoader& loader) {
   for (PictureLoader::Picture& p : loader.pictures) {
-    if (sprites_->Has(*p.sprite)) SDL_FreeSurface(p.surface);
-    else sprites_->Adopt(*p.sprite, p.surface);
+    if (sprites_->Has(*p.sprite, p.key)) SDL_FreeSurface(p.surface);
+    else sprites_->Adopt(*p.sprite, p.key, p.surface);
     p.surface = nullptr;
   }
   for (PictureLoader::Text& t : loader.texts) {
-    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.surface);
+    texts_->Adopt(t.text, t.request.pixelSize, t.request.wrapWidth, t.request.align, t.request.rgb, t.surface);
     t.surface = nullptr;
   }
   loader.Clear();
@@ -289,16 +357,15 @@ void Renderer::DrawTextItem(const DrawText& t, const PixelMapping& mapping) {
   const Vector2 topLeft = mapping.Map({t.rect.min.x, t.rect.max.y});
   const Vector2 box{t.rect.size().x * std::fabs(mapping.scale.x), t.rect.size().y * scale};
   const TextRequest request = RequestFor(t, mapping);
-  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align);
+  const TextCache::Entry* e = texts_->Get(*t.text, request.pixelSize, request.wrapWidth, request.align, request.rgb);
   if (!e || !e->texture) return;
   const LineAlign column = LineAlignOf(t.align);
   const float freeX = box.x - static_cast<float>(e->width), freeY = box.y - static_cast<float>(e->height);
   const float x = topLeft.x + (column == LineAlign::Left ? 0 : column == LineAlign::Center ? freeX / 2 : freeX);
   const int row = RowOf(t.align);
   const float y = topLeft.y + (row == 0 ? 0 : row == 1 ? freeY / 2 : freeY);
-  const SDL_Color c = ToSdl(t.color);
-  SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(e->texture, c.a);
+  // Its colour is in the texture; only its alpha is applied here.
+  SDL_SetTextureAlphaMod(e->texture, ToSdl(t.color).a);
   // Whole pixels keep the glyphs sharp.
   const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->width), static_cast<float>(e->height)};
   SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
@@ -324,6 +391,16 @@ bool Renderer::SetClip(bool clipped, const Rect& clip) {
 }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_); }
+
+std::optional<Color> Renderer::PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= outputWidth_ || y >= outputHeight_) return std::nullopt;
+  Uint8 rgba[4] = {};
+  const SDL_Rect one{x, y, 1, 1};
+  if (SDL_RenderSetClipRect(renderer_, nullptr) != 0 ||
+      SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+    return std::nullopt;
+  return Color{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_ARGB8888);

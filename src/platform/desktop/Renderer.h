@@ -4,6 +4,7 @@
 // and texts become textures once and are reused while they stay the same.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ struct TextRequest {
   int pixelSize = 1;
   int wrapWidth = 0;
   LineAlign align = LineAlign::Left;
+  uint32_t rgb = TextCache::kWhite;  // the text's colour without alpha, rendered into it
 };
 
 class Renderer {
@@ -83,6 +85,9 @@ class Renderer {
   void Present();
   // Makes textures of what loader decoded (the pictures and texts of a frame to come).
   void Adopt(PictureLoader& loader);
+  // The colour of one output pixel drawn since BeginFrame (none outside the
+  // output), for checks of what a frame shows; call before Present.
+  std::optional<Color> PixelAt(int x, int y);
   // The picture drawn since BeginFrame, as a PNG; call before Present.
   bool SaveScreenshot(const std::string& path, std::string& error);
 
@@ -103,6 +108,10 @@ class Renderer {
   void DrawLayer(const DrawList& list, DrawList::Layer layer);
   void DrawQuadItem(const DrawQuad& q, const PixelMapping& mapping);
   void DrawCopy(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawSlices(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  void DrawGlow(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
+  // Sets the colour a texture (or, without one, a filled rectangle) is drawn in.
+  void Tint(SDL_Texture* texture, const Color& color);
   void DrawMesh(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawTiles(const DrawQuad& q, const PixelMapping& mapping, SDL_Texture* texture);
   void DrawTextItem(const DrawText& t, const PixelMapping& mapping);

@@ -1,11 +1,11 @@
 #include "desktop/ScratchTextures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <vector>
 
+#include "desktop/SpriteTextures.h"
 #include "engine/Log.h"
 
 namespace engine::desktop {
@@ -13,10 +13,14 @@ namespace {
 
 uint64_t g_nextId = 1;
 
-// The cover picture at the mask's size, as RGBA bytes; opaque white without one.
+// The cover picture at the mask's size (an SVG rasterised at it), as RGBA
+// bytes; opaque white without one.
 std::vector<uint8_t> CoverPixels(const Sprite* picture, int w, int h) {
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-  SDL_Surface* loaded = picture ? IMG_Load(picture->file.c_str()) : nullptr;
+  RasterKey size;
+  size.width = w;
+  size.height = h;
+  SDL_Surface* loaded = picture ? SpriteTextures::Decode(*picture, size) : nullptr;
   if (picture && !loaded) Log::Error("scratch cover " + picture->file + " cannot be read: " + SDL_GetError());
   if (!loaded) return pixels;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);

@@ -1,10 +1,13 @@
 #pragma once
 // Rendered texts kept as textures, so that a text drawn unchanged frame after
-// frame is rendered once. Keyed by the text, its pixel size, its wrap width
-// and its line alignment; the colour is applied when drawing (texts are
-// rendered white), so a fading or recoloured text needs no new texture. The
-// least recently used entry goes when the cache is full.
+// frame is rendered once. Keyed by the text, its pixel size, its wrap width,
+// its line alignment and its colour (without alpha): a text rendered in its
+// own colour copies without a colour change, which SDL's software renderer
+// does three times as fast; its alpha is applied when drawing, so a fading
+// text needs no new texture. The least recently used entry goes when the cache
+// is full.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -23,11 +26,14 @@ enum class LineAlign { Left, Center, Right };
 
 class TextCache {
  public:
+  static constexpr uint32_t kWhite = 0xffffff;  // 0xRRGGBB
+
   struct Entry {
     std::string text;
     int pixelSize = 0;
     int wrapWidth = 0;  // pixels; 0 breaks lines only at "\n"
     LineAlign align = LineAlign::Left;
+    uint32_t rgb = kWhite;
     SDL_Texture* texture = nullptr;  // none when the text could not be rendered
     int width = 0, height = 0;       // pixels
   };
@@ -40,13 +46,15 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // The rendered text, made on a miss; nullptr for an empty text.
-  const Entry* Get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
-  bool Has(std::string_view text, int pixelSize, int wrapWidth, LineAlign align) const;
+  const Entry* Get(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, uint32_t rgb = kWhite);
+  bool Has(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, uint32_t rgb = kWhite) const;
   // Takes a text rendered elsewhere (Rasterize, maybe on another thread) as
   // the entry for these keys, unless there is one; frees the surface.
-  void Adopt(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, SDL_Surface* surface);
-  // The text rendered white with font, as Get renders it; nullptr (logged) when it cannot be.
-  static SDL_Surface* Rasterize(FontSet& fonts, std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+  void Adopt(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, uint32_t rgb,
+             SDL_Surface* surface);
+  // The text rendered in rgb with font, as Get renders it; nullptr (logged) when it cannot be.
+  static SDL_Surface* Rasterize(FontSet& fonts, std::string_view text, int pixelSize, int wrapWidth, LineAlign align,
+                                uint32_t rgb = kWhite);
   void Clear();
 
   size_t size() const { return lru_.size(); }
@@ -62,14 +70,16 @@ class TextCache {
     int pixelSize;
     int wrapWidth;
     LineAlign align;
+    uint32_t rgb;
     bool operator<(const Key& o) const {
-      return std::tie(text, pixelSize, wrapWidth, align) < std::tie(o.text, o.pixelSize, o.wrapWidth, o.align);
+      return std::tie(text, pixelSize, wrapWidth, align, rgb) <
+             std::tie(o.text, o.pixelSize, o.wrapWidth, o.align, o.rgb);
     }
   };
   using Lru = std::list<Entry>;
 
   void Render(Entry& entry);
-  Entry& Insert(std::string_view text, int pixelSize, int wrapWidth, LineAlign align);
+  Entry& Insert(std::string_view text, int pixelSize, int wrapWidth, LineAlign align, uint32_t rgb);
   void MakeTexture(Entry& entry, SDL_Surface* surface);
   void EvictOldest();
 

@@ -37,7 +37,12 @@ struct DrawQuad {
   Vector2 tile;
   float rotationDeg = 0;  // counter-clockwise
   bool flipX = false, flipY = false;
+  // Nine-slice: the sprite's border keeps its corners at their own size (one
+  // canvas unit a picture unit) and stretches only its edges and middle.
+  bool sliced = false;
   Color color = Color::White();
+  // 0 ... 1: the picture added over itself this strongly, lightening it (a hovered button).
+  float glow = 0;
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
   int fillOrigin = 0;   // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left

@@ -1,5 +1,7 @@
 #include "resources/Resources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include "resources/JsonFile.h"
 #include "resources/PngInfo.h"
 #include "resources/ResourcePath.h"
+#include "resources/SvgInfo.h"
 
 namespace engine {
 namespace {
@@ -115,14 +118,54 @@ std::shared_ptr<const T> LoadCached(std::map<std::string, std::shared_ptr<const 
 
 }  // namespace
 
+std::optional<std::filesystem::path> Resources::PictureFile(std::string_view path) {
+  if (const char* fault = ResourcePath::Fault(path)) {
+    Log::Error("Resources: refused picture path \"" + ResourcePath::Printable(path) + "\": " + fault);
+    return std::nullopt;
+  }
+  // A path that names its kind is taken as it stands; otherwise an SVG before
+  // a PNG in each folder, and an artist's file below assets/ before the
+  // placeholders drawn at build time.
+  const bool named = path.ends_with(".svg") || path.ends_with(".png");
+  for (const std::filesystem::path& root : {Root(), ArtRoot()}) {
+    for (const char* extension : {".svg", ".png"}) {
+      const std::filesystem::path file = root / FromUtf8(std::string(path) + (named ? "" : extension));
+      if (std::error_code ec; std::filesystem::is_regular_file(file, ec)) return file;
+      if (named) break;
+    }
+  }
+  return Root() / FromUtf8(std::string(path) + (named ? "" : ".png"));
+}
+
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   return LoadCached<Sprite>(
-      State().sprites, path, "picture", [&] { return Locate(path, ".png", "picture"); },
+      State().sprites, path, "picture", [&] { return PictureFile(path); },
       [&](const std::filesystem::path& file, std::string& fault) -> std::shared_ptr<const Sprite> {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        sprite->file = file.string();
+        if (file.extension() == ".svg") {
+          const auto header = SvgInfo::Read(file, fault);
+          if (!header) return nullptr;
+          sprite->vector = true;
+          sprite->width = std::max(1, static_cast<int>(std::lround(header->width)));
+          sprite->height = std::max(1, static_cast<int>(std::lround(header->height)));
+          sprite->border = header->border;
+          return sprite;
+        }
         const auto size = PngInfo::ReadSize(file, fault);
         if (!size) return nullptr;
-        return std::make_shared<const Sprite>(Sprite{std::string(path), file.string(), size->width, size->height, {}});
+        sprite->width = size->width;
+        sprite->height = size->height;
+        return sprite;
       });
+}
+
+std::shared_ptr<const Sprite> Resources::LoadOptionalSprite(std::string_view path) {
+  if (auto it = State().sprites.find(path); it != State().sprites.end()) return it->second;
+  const std::optional<std::filesystem::path> file = PictureFile(path);
+  if (std::error_code ec; !file || !std::filesystem::is_regular_file(*file, ec)) return nullptr;
+  return LoadSprite(path);
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {

@@ -38,9 +38,16 @@ class Resources {
   static std::optional<nlohmann::json> LoadJson(std::string_view path, std::string& fault);
   // The file LoadJson would read for path; none when the path is refused.
   static std::optional<std::filesystem::path> DataFile(std::string_view path);
-  // The PNG at path (".png" optional), cached by path. A missing or unreadable
-  // picture yields none, with one log line per path.
+  // The picture at path, cached by path: PATH.svg or PATH.png below Root(),
+  // then below ArtRoot() (a path ending in ".svg" or ".png" names one file).
+  // An SVG's size and nine-slice border come from its root element; nothing is
+  // drawn here. A missing or unreadable picture yields none, with one log line per path.
   static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+  // LoadSprite for a picture that may well not exist (a walk frame): a missing
+  // file yields none without a log line; a broken one is still reported.
+  static std::shared_ptr<const Sprite> LoadOptionalSprite(std::string_view path);
+  // The file LoadSprite would read for path; none when the path is refused.
+  static std::optional<std::filesystem::path> PictureFile(std::string_view path);
   // The WAV at path (".wav" optional), cached by path; none when missing or
   // unreadable, with one log line per path.
   static std::shared_ptr<const AudioClip> LoadClip(std::string_view path);

@@ -35,7 +35,9 @@ void AddImage(const Image& image, ScratchSurface* cover, const UiFrame& frame, c
   q.size = r.size();
   q.flipX = frame.scale.x < 0;
   q.flipY = frame.scale.y < 0;
-  q.color = image.color;
+  q.sliced = image.DrawsSliced();
+  q.color = image.color * image.stateTint;
+  q.glow = image.glow;
   q.fill = image.fillMethod;
   q.fillAmount = image.fillAmount();
   q.fillOrigin = image.fillOrigin;

@@ -6,6 +6,11 @@
 
 namespace engine::ui {
 
+bool Image::DrawsSliced() const {
+  return sprite && sprite->border.any() && fillMethod == FillMethod::None &&
+         (type == ImageType::Sliced || !preserveAspect);
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Clamp01(amount); }
 
 void Image::SetNativeSize() {

@@ -11,16 +11,29 @@
 
 namespace engine::ui {
 
+enum class ImageType : uint8_t { Simple, Sliced };
+
 class Image : public Graphic {
  public:
   std::shared_ptr<const Sprite> sprite;
   bool colorRect = false;  // without a sprite, draw a rectangle of the colour
   bool preserveAspect = false;  // fit the sprite inside the rectangle, aspect kept
+  // Simple stretches the picture over the rectangle; Sliced keeps the corners
+  // of the sprite's border (an SVG's data-slice) at their own size and
+  // stretches its edges and middle. A sprite with a border is drawn sliced
+  // unless the image keeps its aspect (a Sliced image still is) or fills, so
+  // frames and buttons slice without a word in their layouts.
+  ImageType type = ImageType::Simple;
+  // A button's look over the colour: stateTint multiplies it (pressed is
+  // darker), glow lightens the picture (hovered); the colour itself is kept.
+  Color stateTint = Color::White();
+  float glow = 0;
   // None draws the whole picture; the others draw fillAmount of it.
   FillMethod fillMethod = FillMethod::None;
   int fillOrigin = 0;  // as DrawQuad::fillOrigin
   bool fillClockwise = true;
 
+  bool DrawsSliced() const;
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0 ... 1; a NaN reads as 0.
   void SetFillAmount(float amount);
