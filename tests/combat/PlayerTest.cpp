@@ -1,5 +1,5 @@
 // The player's body: healing, armour wear, the call-mech threshold, the zoom,
-// death by mode and things in reach.
+// death by mode, things in reach, and how it faces and walks.
 #include <gtest/gtest.h>
 
 #include <cmath>
