@@ -251,6 +251,7 @@ void Player::Update() {
   StepFootsteps(h, v);
   StepMove(h, v, dt);
   if (shotJoy) StepAim();
+  else StepHold();
   if (hintTime > 0) {
     hintTime -= dt;
     if (hintTime <= 0) CloseHint();
@@ -277,11 +278,22 @@ void Player::StepMove(float h, float v, float dt) {
 
 void Player::StepAim() {
   const float h = shotJoy->Horizontal(), v = shotJoy->Vertical();
+  if (look && h * h + v * v > 1e-10f) look->Aim({h, v});
+  PointWeapon(h, v);
+}
+
+// Not aiming, the gun is held the way the dog faces, not left pointing behind it.
+void Player::StepHold() {
+  if (!look) return;
+  const bool gunRight = std::cos(shotJoyAngle * engine::kDeg2Rad) >= 0;
+  if (gunRight != look->facingRight()) PointWeapon(look->facingRight() ? 1.0f : -1.0f, 0);
+}
+
+void Player::PointWeapon(float h, float v) {
   const float len = std::sqrt(h * h + v * v);
   float angle = len > 1e-5f ? std::acos(std::clamp(h / len, -1.0f, 1.0f)) * engine::kRad2Deg : 0;
   if (v < 0) angle = -angle;
   shotJoyAngle = angle;
-  if (look && len > 1e-5f) look->Aim({h, v});
   if (gunTrunT) {
     engine::Vector3 s = gunTrunT->localScale();
     if ((h >= 0 && s.y <= 0) || (h < 0 && s.y > 0)) {

@@ -132,6 +132,9 @@ class Player : public Character {
   void StepFootsteps(float h, float v);
   void StepMove(float h, float v, float dt);
   void StepAim();
+  void StepHold();
+  // Turns the gun along (h, v), drawn upright on that side.
+  void PointWeapon(float h, float v);
   void StepCamera();
   void StepVideoMode(float dt);
   void ZoomTowards(float& z, float targetZ) const;

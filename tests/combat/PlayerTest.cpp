@@ -1,6 +1,8 @@
 // The player's body: healing, armour wear, the call-mech threshold, the zoom,
-// death by mode and things in reach.
+// death by mode, things in reach, and how it faces and walks.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "combat/CharacterLook.h"
 #include "combat/CombatTest.h"
@@ -83,6 +85,8 @@ TEST_F(PlayerTest, TheDogFacesItsAimOverTheWayItWalksAndStepsWhileWalking) {
   Frames(20);
   EXPECT_FALSE(player().look->facingRight());
   EXPECT_GT(player().look->walkFrame(), 0);
+  EXPECT_NEAR(std::fabs(player().shotJoyAngle), 180, 1e-3f);  // not aiming, the gun points the way it walks
+  EXPECT_LT(player().gunTrunT->localScale().y, 0);             // drawn upright on that side
   move.SetExternalInput({1, 0});
   Frames(2);
   EXPECT_TRUE(player().look->facingRight());
