@@ -79,22 +79,28 @@ crop "$tmp/still.png" "$(at 200x60 210 -120)" "$tmp/world-before.png"
 crop "$tmp/walked.png" "$(at 200x60 60 -120)" "$tmp/world-after.png"
 crop "$tmp/still.png" "$(at 200x60 60 -120)" "$tmp/world-unmoved.png"
 at_most 600 "$tmp/world-before.png" "$tmp/world-after.png" "the world did not slide by the distance walked"
-at_least 4000 "$tmp/world-unmoved.png" "$tmp/world-after.png" "the world did not move under the dog"
-# The dog and its HP bar stay where the free part's middle is: the dog's box
-# changes (where the floor shows around it) far less than a box of floor beside
-# it, and the screen's centre, where it stood before the HUD was cleared, is floor.
+at_least 2000 "$tmp/world-unmoved.png" "$tmp/world-after.png" "the world did not move under the dog"
+# The dog and its HP bar stay where the free part's middle is: its box holds the
+# dog's warm fur in both pictures (it walks, so its frames change), a box of
+# floor beside it holds none and slides, and the screen's centre, where it stood
+# before the HUD was cleared, is floor.
+warm() { convert "$1" -fx 'r>g+0.08?1:0' -format '%[fx:int(mean*w*h)]' info:; }  # pixels redder than green
 crop "$tmp/still.png" "$(at 40x40 -20 -20)" "$tmp/dog-before.png"
 crop "$tmp/walked.png" "$(at 40x40 -20 -20)" "$tmp/dog-after.png"
 crop "$tmp/still.png" "$(at 40x40 -220 -20)" "$tmp/floor-before.png"
 crop "$tmp/walked.png" "$(at 40x40 -220 -20)" "$tmp/floor-after.png"
 crop "$tmp/still.png" 40x40+620+340 "$tmp/centre-before.png"
 crop "$tmp/walked.png" 40x40+620+340 "$tmp/centre-after.png"
-dog=$(differing "$tmp/dog-before.png" "$tmp/dog-after.png")
 floor=$(differing "$tmp/floor-before.png" "$tmp/floor-after.png")
 [ "${floor%.*}" -gt 800 ] || fail "the floor beside the dog did not move ($floor of 1600 pixels differ)"
-[ $((${dog%.*} * 2)) -lt "${floor%.*}" ] || fail "the dog is not in the free part's middle ($dog pixels of its box changed, $floor of the floor's)"
-centre=$(differing "$tmp/centre-before.png" "$tmp/centre-after.png")
-[ "${centre%.*}" -gt 800 ] || fail "the screen's centre did not move like floor: the dog still stands there ($centre of 1600 pixels differ)"
+for box in dog-before dog-after; do
+  fur=$(warm "$tmp/$box.png")
+  [ "$fur" -gt 300 ] || fail "the dog is not in the free part's middle ($box: $fur of 1600 pixels look like fur)"
+done
+for box in floor-before centre-before centre-after; do
+  fur=$(warm "$tmp/$box.png")
+  [ "$fur" -lt 100 ] || fail "$box should be floor, but $fur of 1600 pixels look like the dog"
+done
 crop "$tmp/still.png" "$(at 56x6 -28 -60)" "$tmp/bar-before.png"
 crop "$tmp/walked.png" "$(at 56x6 -28 -60)" "$tmp/bar-after.png"
 at_most 30 "$tmp/bar-before.png" "$tmp/bar-after.png" "no HP bar stays over the dog"

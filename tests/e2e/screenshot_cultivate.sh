@@ -37,9 +37,10 @@ shot over '{"cmd":"frames","n":2}' "$enter" "$ready" "$easy" "$ready" '{"cmd":"g
   '{"cmd":"frames","n":2}' '{"cmd":"assert","what":"panel","equals":"CulGameOverPanel"}'
 
 [ "$(lit "$tmp/town.png")" -gt 20 ] || fail "the town is not drawn"
-# The portal's title in white over the dog, who stands at the centre.
+# The portal's title in white over the dog, who stands in the middle of the part
+# the HUD leaves free, at (545, 277) in the window.
 bright() { convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% -format "%[fx:int(mean*1000)]" info:; }
-[ "$(bright "$tmp/town.png" 170x40+555+215)" -gt 20 ] || fail "no portal title over the portal"
+[ "$(bright "$tmp/town.png" 170x40+460+130)" -gt 20 ] || fail "no portal title over the portal"
 # The window is 1280 x 720: two thirds of the canvas. The spread stick sits
 # 640 canvas units from the right, 170 up: its badge darkens it in the match.
 crop "$tmp/town.png" 60x60+823+577 "$tmp/sg-free.png"

@@ -49,12 +49,13 @@ set -- $corner
 button=$(convert "$tmp/menu.png" -format '%[hex:p{280,675}]' info:)
 [ "${button:0:6}" = "20A050" ] || fail "the button is not drawn from its SVG (its middle is #$button)"
 
-# The dog at the window's middle: 96 px from 592 to 688 across, 312 to 408 down.
+# The dog in the middle of the part the HUD leaves free, centred at (633, 270):
+# 96 px from 585 to 681 across, 222 to 318 down.
 pixel() { convert "$1" -format '%[hex:p{'"$2"'}]' info: | cut -c1-6; }
 for name in walking stopped; do
-  [ "$(pixel "$tmp/$name.png" 616,330)" = "0000FF" ] && [ "$(pixel "$tmp/$name.png" 664,330)" = "FF0000" ] ||
-    fail "$name left, the dog is not mirrored (left $(pixel "$tmp/$name.png" 616,330), right $(pixel "$tmp/$name.png" 664,330))"
+  [ "$(pixel "$tmp/$name.png" 609,240)" = "0000FF" ] && [ "$(pixel "$tmp/$name.png" 657,240)" = "FF0000" ] ||
+    fail "$name left, the dog is not mirrored (left $(pixel "$tmp/$name.png" 609,240), right $(pixel "$tmp/$name.png" 657,240))"
 done
-[ "$(pixel "$tmp/walking.png" 600,404)" = "00FF00" ] || fail "walking, the dog shows no walk frame"
-[ "$(pixel "$tmp/stopped.png" 600,404)" != "00FF00" ] || fail "standing, the dog still shows a walk frame"
+[ "$(pixel "$tmp/walking.png" 593,314)" = "00FF00" ] || fail "walking, the dog shows no walk frame"
+[ "$(pixel "$tmp/stopped.png" 593,314)" != "00FF00" ] || fail "standing, the dog still shows a walk frame"
 echo "screenshot_vector_art: ok"
