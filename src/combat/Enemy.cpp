@@ -121,8 +121,10 @@ void Enemy::ShowBody(MapType levelType) {
     engine::Log::Error("类型错误");
     return;
   }
-  if (characterSprite)
+  if (characterSprite) {
     characterSprite->sprite = engine::Resources::LoadSprite(cultivate ? "CultivateSkin/修仙敌人" : "DogSkin/修狗");
+    characterSprite->color = cultivate ? engine::Color::White() : def.bodyTint;
+  }
   for (engine::SpriteRenderer* s : {weaponSprite, headArmorSprite, bodyArmorSprite})
     if (s) s->gameObject().SetActive(!cultivate);
   if (cultivate) {

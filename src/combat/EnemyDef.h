@@ -21,6 +21,8 @@ struct EnemyDef {
   float handGunScale = 0.5f;          // a pistol is drawn at half a long gun's size
   engine::Vector3 handGunMuzzle{1.3f, 0.6f, 0};   // a pistol is held high, near the face
   engine::Vector3 longGunMuzzle{1.3f, 0.24f, 0};  // a long gun's muzzle, at shoulder height
+  // Enemies wear the dog's default skin: a red-grey tint tells them from the player at a glance.
+  engine::Color bodyTint{1, 0.62f, 0.6f, 1};
   // A cultivate monster strikes once a second from close by.
   float monsterInterval = 1;
   float monsterAtkCheckDis = 1.5f;

@@ -13,6 +13,7 @@
 #include "items/ArmorItemData.h"
 #include "items/GunItemData.h"
 #include "items/ItemDicManager.h"
+#include "render/SpriteRenderer.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST_F(EnemyTest, ADarkZoneEnemyCarriesGunArmourAmmunitionAndOneExchangeItemAllW
     }
     engine::DestroyImmediate(&e.gameObject());
   }
+}
+
+// Enemies wear the dog's default skin, as the player does at first: only their
+// tint tells them apart on screen.
+TEST_F(EnemyTest, AnEnemyInThePlayersSkinIsTintedApart) {
+  MakeLevel({});
+  Enemy& e = SpawnEnemyAt({40, 40});
+  ASSERT_NE(e.characterSprite, nullptr);
+  ASSERT_NE(player().bodyRender, nullptr);
+  EXPECT_EQ(e.characterSprite->sprite->path, "DogSkin/修狗");
+  EXPECT_EQ(player().bodyRender->sprite->path, "DogSkin/修狗");
+  EXPECT_NE(e.characterSprite->color, player().bodyRender->color);
 }
 
 TEST_F(EnemyTest, WithAThirtyRoundGunItReloadsAfterEveryFifteenShots) {
