@@ -71,7 +71,6 @@ void ButtonSymbol(Svg& svg, std::string_view path, const Box& b) {
   const Paint rim = ink::Stroked(ink::C(ink::kOutline), b.h * 0.1f + b.outline * 1.6f);
   const float cy = b.h * 0.45f, s = b.h * 0.2f;
   std::vector<Point> shape;
-  if (Has(path, "返回")) shape = {{b.h * 0.44f, cy - s}, {b.h * 0.24f, cy}, {b.h * 0.44f, cy + s}};
   if (Has(path, "上一个")) shape = {{b.w * 0.6f, cy - s}, {b.w * 0.36f, cy}, {b.w * 0.6f, cy + s}};
   if (Has(path, "下一个")) shape = {{b.w * 0.4f, cy - s}, {b.w * 0.64f, cy}, {b.w * 0.4f, cy + s}};
   if (!shape.empty()) {
@@ -109,7 +108,9 @@ void FrameArt::Button(Svg& svg, std::string_view path) {
     svg.Slice(x, y, svg.width() - x - 2, svg.height() - y - 2);
     return;
   }
-  if (Has(path, "返回") || Has(path, "看广告")) borders.left = std::max(borders.left, Up(b.h * 0.62f));
+  // The back button carries no arrow: its caption "返回" sits centred over it, and
+  // on the narrow buttons of the screens' corners an arrow ran into the caption.
+  if (Has(path, "看广告")) borders.left = std::max(borders.left, Up(b.h * 0.62f));
   Slice(svg, borders);
 }
 
@@ -126,12 +127,10 @@ void FrameArt::Tab(Svg& svg, std::string_view path) {
   svg.Rect(b.outline * 1.2f, b.outline * 1.2f, inner.w - b.outline * 2.4f, inner.h - b.outline * 2.4f - b.h * 0.05f,
            std::max(2.0f, inner.radius - b.outline * 1.2f), ink::Stroked(ink::C(ink::kCream), b.outline * 0.7f));
   svg.End();
-  const float r = b.h * 0.14f;
-  Check(svg, glow + r * 1.1f, glow + r * 1.1f, r);
+  // No check mark: tabs are drawn far below their natural size, where a mark in
+  // the corner ran into the caption. The glow, ring and colour mark the choice.
   const int glowSide = Up(glow);
-  const int corner = Up(glow + r * 2.2f + 1);
-  borders = {std::max(borders.left + glowSide, corner), std::max(borders.top + glowSide, corner),
-             borders.right + glowSide, borders.bottom + glowSide};
+  borders = {borders.left + glowSide, borders.top + glowSide, borders.right + glowSide, borders.bottom + glowSide};
   Slice(svg, borders);
 }
 
