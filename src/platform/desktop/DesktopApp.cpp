@@ -167,6 +167,7 @@ int DesktopApp::Run(World& world, const std::function<void()>& onClose) {
       work = presentStart - start;
       renderer_->Present();
       const double presentEnd = Now();
+      frameTimes_.Add(presentEnd - start);
       still_.Drawn(picture);
       // A picture drawn from a stand-in size this frame is drawn again once its own is made.
       if (renderer_->sprites().stoodIn()) still_.Damage();
@@ -231,6 +232,17 @@ void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
       if (!ScriptedFrame(world, e)) return false;
     return true;
   });
+  // What the frames cost since the last reset: a script resets once its level has loaded.
+  driver.RegisterAction("resetFrameTimes", [this](const nlohmann::json&, std::string&) {
+    frameTimes_.Reset();
+    return true;
+  });
+  driver.RegisterQuery("frameTimes", [this](const nlohmann::json&, nlohmann::json& v, std::string&) {
+    const FrameTimes::Summary t = frameTimes_.Read();
+    v = {{"frames", t.frames},     {"meanMs", t.meanMs},           {"p99Ms", t.p99Ms},
+         {"maxMs", t.maxMs},       {"over16ms", t.overRefresh},    {"over33ms", t.overLong}};
+    return true;
+  });
   driver.RegisterAction("gameSeconds", [this, &world](const nlohmann::json& a, std::string& e) {
     double s = 0;
     if (!DriverArgs::Number(a, "s", 0, DriverArgs::kMostSeconds, s, e)) return false;
@@ -244,12 +256,14 @@ void DesktopApp::RegisterScriptCommands(ScriptDriver& driver, World& world) {
 }
 
 bool DesktopApp::ScriptedFrame(World& world, std::string& error) {
+  const double start = Now();
   input_.Pump(View(), false);
   if (input_.quitRequested()) return error = "the window was closed", false;
   world.Frame(Time::kFixedFrame);
   audio_->Update();
   Draw(world);
   renderer_->Present();
+  frameTimes_.Add(Now() - start);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "desktop/DesktopHostBridge.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/FramePacer.h"
+#include "desktop/FrameTimes.h"
 #include "desktop/MixerAudio.h"
 #include "desktop/PictureLoader.h"
 #include "desktop/Renderer.h"
@@ -109,6 +110,7 @@ class DesktopApp {
   } startup_;
   long long frames_ = 0, presented_ = 0, waits_ = 0;
   double workSeconds_ = 0, longestWork_ = 0, waitSeconds_ = 0;
+  FrameTimes frameTimes_;  // presented frames, start to the return of the present
 };
 
 }  // namespace engine::desktop
