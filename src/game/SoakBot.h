@@ -21,11 +21,13 @@
 #include "core/PanelType.h"
 #include "engine/Math.h"
 #include "game/SoakInvariants.h"
+#include "game/SoakPaths.h"
 
 namespace engine {
 class ScriptDriver;
 }
 class Level;
+class Player;
 
 class SoakBot {
  public:
@@ -83,8 +85,12 @@ class SoakBot {
   void OnBattle();
   void OnCultivate();
   void OnOffer();
-  // Walks toward a point, stepping around a wall it is stuck on; false once there.
+  // Reloads an empty gun, or takes up a weapon that still has rounds; false when it did neither.
+  bool ArmUp(Player& player);
+  // Walks toward a point by the way round the level's scenery; false once there, or when no way leads there.
   bool WalkTo(Stick& stick, const engine::Vector3& from, const engine::Vector3& to, float near);
+  // The level's grid of scenery, made again for a new level or once its scenery changed.
+  const SoakPaths& PathsOf(const Level& level);
   void AimAndFire(Stick& stick, const engine::Vector3& from, const engine::Vector3& at);
   std::optional<engine::Vector3> Goal(const Level& level, const engine::Vector3& from, bool& shoot);
   void NoteProgress(const Level& level, const engine::Vector3& at);
@@ -111,7 +117,11 @@ class SoakBot {
   long enemyHPSeen_ = 0;
   size_t ownedSeen_ = 0;
   std::string mapSeen_;
+  double mapSince_ = 0;  // game seconds: when the player came onto this map
   engine::Vector3 lastAt_{};
+  SoakPaths paths_;
+  const Level* pathsLevel_ = nullptr;
+  size_t pathsSolids_ = 0;
   double stuckSince_ = 0;
   double detourUntil_ = 0;
   engine::Vector3 detour_{};
