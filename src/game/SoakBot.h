@@ -53,7 +53,7 @@ class SoakBot {
   bool Do(const Json& line, const SoakInvariants::Allowance& allow = {});
   bool Tap(const std::string& path, const SoakInvariants::Allowance& allow = {});
   bool TapIfShown(const std::string& path, const SoakInvariants::Allowance& allow = {});
-  void Frames(int n);
+  void Frames(int n, const SoakInvariants::Allowance& allow = {});
   void Advert(bool grant);
   bool Visible(const std::string& path);
   void Push(Stick& stick, float x, float y);
@@ -70,6 +70,8 @@ class SoakBot {
   // Back from a screen by its return button, or the back key.
   void Leave(const std::string& panel);
   bool CloseOverlay();
+  // One of the entries a list shows now, read before tapping; none when it shows none.
+  std::optional<std::string> AnyEntry(const std::string& list);
   void OnMainMenu();
   void OnLevelChoice();
   void OnBackpack();
@@ -127,6 +129,9 @@ class SoakBot {
   engine::Vector3 detour_{};
   double nextGet_ = 0;  // game seconds: the "get" button is not pressed again before
   int lootTaps_ = 0;
+  bool tidying_ = false;  // selling from a warehouse grown full
+  int nextMap_ = 0;       // the extraction map played next, in the level choice's order
+  int mapsToPlay_ = 0;    // how many the level choice offers
   int menuSteps_ = 0;
 
   Stick move_{"Canvas/ControllerPanel/moveJoy"};
