@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "core/RougeRun.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -39,8 +40,6 @@ constexpr int kMostEntries = 200;
 constexpr size_t kWarehouseKept = 20;
 // A screen that shows nothing new for this long (real seconds) has the player stuck.
 constexpr double kMenuStallSeconds = 40;
-// The warm-up: resident memory is compared from this many game seconds on.
-constexpr double kWarmUpSeconds = 120;
 
 double WallSeconds() {
   using namespace std::chrono;
@@ -204,7 +203,9 @@ void SoakBot::OnMainMenu() {
     Tap(kSideTrips[Pick(std::size(kSideTrips))]);
     return;
   }
-  const int m = nextMode_++ % static_cast<int>(std::size(kModes));
+  // The warm-up's pass: once every mode has had its match, the extraction maps not yet played follow.
+  const bool mapsLeft = modesPlayed_.size() == std::size(kModes) && nextMap_ < mapsToPlay_;
+  const int m = mapsLeft ? 0 : nextMode_++ % static_cast<int>(std::size(kModes));
   if (Tap(kModeEntries[m])) StartMatchLog(kModes[m]);
 }
 
@@ -237,6 +238,7 @@ void SoakBot::EndMatch(const std::string& how) {
   if (!match_) return;
   const std::string mode(MapTypeName(*match_));
   ++matches_[mode][how];
+  modesPlayed_.insert(*match_);
   out_ << Json{{"soak", "match"},
                {"mode", mode},
                {"end", how},
@@ -409,9 +411,18 @@ void SoakBot::OnShopScreen(PanelType panel) {
 void SoakBot::Sample() {
   nextSample_ = engine::Time::time() + options_.memoryEvery;
   lastRss_ = engine::ResidentMemory::Kilobytes();
-  if (engine::Time::time() >= kWarmUpSeconds && !warmRss_) warmRss_ = lastRss_;
+  // Memory is compared from the end of the warm-up: one pass through every mode and every extraction
+  // map, which fills the caches each fills once (its level, pictures, layouts).
+  if (!warmRss_ && WarmedUp()) {
+    warmRss_ = lastRss_;
+    warmUpSeconds_ = engine::Time::time();
+  }
   if (warmRss_) peakAfterWarm_ = std::max(peakAfterWarm_, lastRss_);
   out_ << Json{{"soak", "memory"}, {"gameSeconds", engine::Time::time()}, {"rssKB", lastRss_}}.dump() << '\n';
+}
+
+bool SoakBot::WarmedUp() const {
+  return modesPlayed_.size() == std::size(kModes) && mapsToPlay_ > 0 && nextMap_ >= mapsToPlay_ && !match_;
 }
 
 void SoakBot::Summary(double wallSeconds) {
@@ -422,6 +433,7 @@ void SoakBot::Summary(double wallSeconds) {
                {"stalls", stalls_},          {"matches", matches_},
                {"rssEndKB", lastRss_}};
   if (warmRss_) {
+    summary["warmUpSeconds"] = warmUpSeconds_;
     summary["rssWarmKB"] = *warmRss_;
     summary["rssPeakAfterWarmKB"] = peakAfterWarm_;
     summary["growthPercent"] =
@@ -441,6 +453,8 @@ void SoakBot::Fail(const std::string& fault, const Json& line) {
   if (const PanelManager* pm = PanelManager::instance) state["panel"] = std::string(PanelTypeName(pm->nowOpenPanel));
   if (match_) state["mode"] = std::string(MapTypeName(*match_));
   if (const GameManager* gm = GameManager::instance) state["coinNum"] = gm->coinNum;
+  if (match_ == MapType::RougeZone)
+    state["rouge"] = {{"mapLevel", RougeRun::Get().mapLevel}, {"playerHPMaxUp", RougeRun::Get().playerHPMaxUp}};
   out_ << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   engine::Log::Error("soak: " + fault);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -98,6 +99,7 @@ class SoakBot {
   void NoteProgress(const Level& level, const engine::Vector3& at);
   void GoHome(bool stalled);
 
+  bool WarmedUp() const;
   void Sample();
   void Summary(double wallSeconds);
   void Fail(const std::string& fault, const Json& line);
@@ -143,7 +145,9 @@ class SoakBot {
   int stalls_ = 0;
   int commands_ = 0;
   int refused_ = 0;
+  std::set<MapType> modesPlayed_;  // the modes that had a match, for the warm-up's pass
   std::optional<long> warmRss_;
+  double warmUpSeconds_ = 0;
   long lastRss_ = 0, peakAfterWarm_ = 0;
   double nextSample_ = 0;
 };
