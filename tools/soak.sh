@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every mode headless for MINUTES of game time and prints a summary:
 # game and wall time, matches per mode and how they ended, invariant failures,
-# stalls, resident memory after the warm-up and at the end, and its growth.
+# stalls, commands refused, resident memory after the warm-up (one pass through
+# every mode and extraction map) and at the end, and its growth.
 #   tools/soak.sh MINUTES [SEED]      (needs build/app/pawstrike; BUILD=dir for another build)
 # The whole record (one JSON line per match, stall and memory sample) stays in
 # build/soak/soak.jsonl. Exits 1 when an invariant broke.
@@ -32,7 +33,11 @@ print(f"invariants    {'every one held' if not faults else str(len(faults)) + ' 
 for f in faults:
     print(f"  frame {f['frame']}: {f['fault']} (panel {f.get('panel')}, after {json.dumps(f['after'], ensure_ascii=False)})")
 print(f"stalls        {summary['stalls']}")
+print(f"refused       {summary['refused']} of {summary['commands']} commands")
 if "rssWarmKB" in summary:
-    print(f"memory        {summary['rssWarmKB']} KB after warm-up, {summary['rssEndKB']} KB at the end: {summary['growthPercent']:+.2f} %")
+    print(f"memory        {summary['rssWarmKB']} KB after the warm-up (one pass through every mode and map, "
+          f"{summary['warmUpSeconds'] / 60:.1f} min), {summary['rssEndKB']} KB at the end: {summary['growthPercent']:+.2f} %")
+else:
+    print(f"memory        {summary['rssEndKB']} KB at the end; the warm-up pass did not finish")
 PY
 exit $code

@@ -203,6 +203,9 @@ void Player::WeaponBreak() {
     engine::Log::Error("类型错误");
     return;
   }
+  // The rounds still loaded go back to the stock while the slot still knows their
+  // calibre; an empty slot has none, and they would be lost when the dog leaves.
+  if (int* magazine = MagazineOf(*slot)) gm->loadout.ReturnLoadedRounds(*slot, *magazine);
   gm->loadout.EmptySlot(*slot);
   ShowHint("   武器已损坏!");
   ChangeGun(nowUseWeaponType);
@@ -244,7 +247,7 @@ void Player::ReturnHandGunBullet() { ReturnSlotBullet(handGunBulletNum, NowEquip
 void Player::ReturnMainWeaponBullet() { ReturnSlotBullet(mainWeaponBulletNum, NowEquipType::主武器); }
 void Player::ReturnSupWeaponBullet() { ReturnSlotBullet(supWeaponBulletNum, NowEquipType::副武器); }
 
-// A broken long gun's rounds go with it: the empty slot has no calibre.
+// An empty long slot has no calibre: its magazine is emptied when its gun leaves it.
 void Player::ReturnSlotBullet(int& magazine, NowEquipType slot) {
   if (magazine == 0 || !GameManager::instance) return;
   GameManager::instance->loadout.ReturnLoadedRounds(slot, magazine);

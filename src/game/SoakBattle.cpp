@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "combat/CombatLayers.h"
 #include "combat/CultivateDoor.h"
 #include "combat/Enemy.h"
 #include "combat/LeaveTarget.h"
@@ -15,10 +16,13 @@
 #include "combat/SchoolDestrory.h"
 #include "combat/SchoolLevelExit.h"
 #include "core/GameManager.h"
+#include "items/GunItemData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/CircleCollider2D.h"
 #include "game/SoakBot.h"
 
 namespace {
@@ -29,6 +33,7 @@ using engine::Vector3;
 constexpr double kStallSeconds = 45;
 // Game seconds after which a match that is still going is left for the next mode.
 constexpr double kMatchSeconds = 240;
+constexpr double kTestStandSeconds = 30;
 // Units: enemies nearer than this are shot at; nearer than kCloseIn they are walked up to first.
 constexpr float kFireRange = 14, kCloseIn = 9, kKeepAway = 3.5f;
 // Frames between two decisions: a person looks, then acts a tenth of a second later.
@@ -61,15 +66,41 @@ std::optional<Vector3> NearestEnemy(const Level& level, const Vector3& from) {
   return Nearest(InScene<Enemy>(level), from, [](const Enemy& e) { return e.nowState != CharacterState::死亡; });
 }
 
-int Magazine(const Player& p) {
-  switch (p.nowUseWeaponType) {
-    case NowUseWeaponType::主武器: return p.mainWeaponBulletNum;
-    case NowUseWeaponType::副武器: return p.supWeaponBulletNum;
-    case NowUseWeaponType::手枪: return p.handGunBulletNum;
-    case NowUseWeaponType::近战武器: return 1;
+// The player's half width and a little more: the grid keeps its middle this far from scenery.
+constexpr float kClearance = 0.55f;
+
+// What stops a walking player: the solid colliders of the default layer (walls,
+// counters, unbroken school objects), as world boxes.
+template <class C>
+void AddSolids(const Level& level, std::vector<engine::Bounds>& out) {
+  for (const C* c : InScene<C>(level)) {
+    if (c->isTrigger || !c->isActiveAndEnabled() || c->gameObject().layer != CombatLayers::kDefault) continue;
+    const engine::Vector3 scale = c->transform().lossyScale();
+    const engine::ColliderShape shape = c->ShapeFor({std::fabs(scale.x), std::fabs(scale.y)});
+    const engine::Vector2 half =
+        shape.kind == engine::ColliderShape::Kind::Box ? shape.halfSize : engine::Vector2(shape.radius, shape.radius);
+    const engine::Vector2 at = c->transform().position().xy() + shape.center;
+    out.push_back({at - half, at + half});
   }
-  return 1;
 }
+
+// The rounds a weapon slot has to fire, loaded and in stock, as its counter shows them; the knife never runs out.
+int RoundsFor(Player& p, NowUseWeaponType weapon) {
+  const std::optional<NowEquipType> slot = Loadout::SlotOf(weapon);
+  if (!slot) return 1;
+  const int* magazine = p.MagazineOf(*slot);
+  const GameManager* gm = GameManager::instance;
+  const std::shared_ptr<GunItemData> gun = gm ? gm->loadout.GunIn(*slot) : nullptr;
+  if (!magazine || !gun || gun->IsEmpty()) return 0;
+  return *magazine + gm->loadout.BulletNum(gun->bulletType);
+}
+
+// The weapon buttons of the HUD, in the order a player reaches for them.
+constexpr std::pair<NowUseWeaponType, const char*> kWeaponSlots[] = {
+    {NowUseWeaponType::主武器, "MainWeaponSlot"},
+    {NowUseWeaponType::副武器, "SupWeaponSlot"},
+    {NowUseWeaponType::手枪, "HandgunSlot"},
+    {NowUseWeaponType::近战武器, "KnifeSlot"}};
 
 }  // namespace
 
@@ -80,11 +111,13 @@ void SoakBot::OnBattle() {
   if (Visible(std::string(kHud) + "ctrlHintPanel")) return OnOffer();
   if (p->nowState == CharacterState::死亡) return Frames(kFramesPerLook);
   const Vector3 at = p->transform().position();
+  // A match begun again from its result screen is a match of its own.
+  if (!match_) StartMatchLog(level->thisMapType);
   NoteProgress(*level, at);
   const double now = engine::Time::unscaledTime();
   if (now - progressAt_ > kStallSeconds) return GoHome(true);
   if (engine::Time::time() - matchSince_ > kMatchSeconds) return GoHome(false);
-  if (Magazine(*p) == 0 && p->nowState == CharacterState::无 && TapIfShown(std::string(kHud) + "loadBulletBtn")) return;
+  if (p->nowState == CharacterState::无 && ArmUp(*p)) return;
   // What is in reach is searched once; standing at an empty box, the player walks on.
   if (!p->canActionProps.empty() && engine::Time::time() > nextGet_) {
     nextGet_ = engine::Time::time() + 4;
@@ -115,7 +148,9 @@ void SoakBot::OnBattle() {
   if (shoot && goal) AimAndFire(shot_, at, *goal);
   else if (enemy && Distance(at, *enemy) < kFireRange) AimAndFire(shot_, at, *enemy);
   else Let(shot_);
-  if (!goal || !WalkTo(move_, at, *goal, shoot ? kKeepAway : 0.4f)) Let(move_);
+  // The knife reaches only what is beside the dog.
+  const float keepAway = p->nowUseWeaponType == NowUseWeaponType::近战武器 ? 0.8f : kKeepAway;
+  if (!goal || !WalkTo(move_, at, *goal, shoot ? keepAway : 0.4f)) Let(move_);
   Frames(kFramesPerLook);
 }
 
@@ -125,8 +160,11 @@ std::optional<Vector3> SoakBot::Goal(const Level& level, const Vector3& from, bo
   switch (level.thisMapType) {
     case MapType::ChickenZone: shoot = enemy.has_value(); return enemy;
     case MapType::SchoolZone: {
-      // A few minutes of breaking desks in a room, then on through its door.
-      if (engine::Time::time() - matchSince_ < 90 || Chance(0.02)) {
+      // A few minutes of breaking desks in a room, then on through its door; with
+      // only the knife left the desks take too long, and the dog moves on.
+      const Player* p = level.m_player.Get();
+      const bool armed = p && p->nowUseWeaponType != NowUseWeaponType::近战武器;
+      if (armed && (engine::Time::time() - matchSince_ < 90 || Chance(0.02))) {
         const auto object =
             Nearest(InScene<SchoolDestrory>(level), from, [](const SchoolDestrory& o) { return !o.isDie; });
         if (object) {
@@ -157,26 +195,56 @@ std::optional<Vector3> SoakBot::Goal(const Level& level, const Vector3& from, bo
   return Nearest(InScene<LeaveTarget>(level), from, [](const LeaveTarget&) { return true; });
 }
 
+bool SoakBot::ArmUp(Player& p) {
+  const NowUseWeaponType held = p.nowUseWeaponType;
+  const std::optional<NowEquipType> heldSlot = Loadout::SlotOf(held);
+  const int* magazine = heldSlot ? p.MagazineOf(*heldSlot) : nullptr;
+  if (RoundsFor(p, held) > 0) {
+    // An empty magazine with rounds in stock: reload.
+    return magazine && *magazine == 0 && TapIfShown(std::string(kHud) + "loadBulletBtn");
+  }
+  // Nothing left to fire: the first weapon that has, the knife at the last.
+  for (const auto& [weapon, slot] : kWeaponSlots)
+    if (weapon != held && RoundsFor(p, weapon) > 0) return Tap(std::string(kHud) + "Weapons/" + slot);
+  return false;
+}
+
+const SoakPaths& SoakBot::PathsOf(const Level& level) {
+  std::vector<engine::Bounds> solids;
+  AddSolids<engine::BoxCollider2D>(level, solids);
+  AddSolids<engine::CircleCollider2D>(level, solids);
+  if (&level != pathsLevel_ || solids.size() != pathsSolids_) {
+    paths_ = SoakPaths(solids, kClearance);
+    pathsLevel_ = &level;
+    pathsSolids_ = solids.size();
+  }
+  return paths_;
+}
+
 bool SoakBot::WalkTo(Stick& stick, const Vector3& from, const Vector3& to, float near) {
   const float d = Distance(from, to);
   if (d < near) return false;
+  const Level* level = Level::Current();
+  const std::optional<engine::Vector2> way = level ? PathsOf(*level).Toward(from.xy(), to.xy()) : to.xy();
+  if (!way) return false;
   const double now = engine::Time::time();
-  // Pressed against a wall: a second and a half sideways, then straight on again.
-  if (stick.held && Distance(from, lastAt_) < 0.05f) {
+  // Still pressed against something the grid does not hold (a fighter's body): a second sideways.
+  if (stick.held && Distance(from, lastAt_) < 0.02f) {
     if (stuckSince_ <= 0) stuckSince_ = now;
-    if (now - stuckSince_ > 0.6 && now > detourUntil_) {
+    if (now - stuckSince_ > 1 && now > detourUntil_) {
       const float side = Chance(0.5) ? 1.f : -1.f;
-      detour_ = Vector3(-(to.y - from.y) / d * side, (to.x - from.x) / d * side);
-      if (Chance(0.3)) detour_ = Vector3(-(to.x - from.x) / d, -(to.y - from.y) / d);
-      detourUntil_ = now + 1.5;
+      detour_ = Vector3(-(way->y - from.y) * side, (way->x - from.x) * side);
+      detourUntil_ = now + 1;
       stuckSince_ = 0;
     }
   } else {
     stuckSince_ = 0;
   }
   lastAt_ = from;
-  if (now < detourUntil_) Push(stick, detour_.x, detour_.y);
-  else Push(stick, (to.x - from.x) / d, (to.y - from.y) / d);
+  const Vector3 heading = now < detourUntil_ ? detour_ : Vector3(way->x - from.x, way->y - from.y);
+  const float length = std::hypot(heading.x, heading.y);
+  if (length < 1e-4f) return false;
+  Push(stick, heading.x / length, heading.y / length);
   return true;
 }
 
@@ -191,6 +259,7 @@ void SoakBot::NoteProgress(const Level& level, const Vector3& at) {
   const std::string map(MapNameText(level.thisMapName));
   if (map != mapSeen_) {
     mapSeen_ = map;
+    mapSince_ = engine::Time::time();
     bestDistance_ = 1e9f;
     progressAt_ = now;
   }
@@ -245,6 +314,8 @@ void SoakBot::OnCultivate() {
   const Vector3 at = p->transform().position();
   const std::string root = "Canvas/CultivateCtrlPanel/";
   const bool town = level->thisMapName == MapName::CultivateMainMap;
+  // A match begun again from its result screen is a match of its own.
+  if (!town && !match_) StartMatchLog(level->thisMapType);
   NoteProgress(*level, at);
   if (engine::Time::unscaledTime() - progressAt_ > kStallSeconds) return GoHome(true);
   if (town) {
@@ -262,6 +333,9 @@ void SoakBot::OnCultivate() {
     Frames(kFramesPerLook);
     return;
   }
+  // The sword-test stand has nothing to win: its dummies take the swords and stand; a player tries them and goes.
+  if (level->thisMapName == MapName::CultivateSingleValue && engine::Time::time() - mapSince_ > kTestStandSeconds)
+    return GoHome(false);
   if (engine::Time::time() - matchSince_ > kMatchSeconds) return GoHome(false);
   if (Chance(0.004) && Visible(root + "TopRight/MutekiGroup/mutekiBtnObjs/mutekiModeBtn")) {
     Advert(Chance(0.5));

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
+#include "core/RougeRun.h"
 #include "driver/ScriptDriver.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -33,10 +34,12 @@ constexpr const char* kOverlayClosers[] = {"Canvas/MainHintPanel/touchBtn", "Can
                                            "Canvas/BattlePauseBox/Box/Menu/resumeBtn"};
 constexpr const char* kDetails = "Canvas/BackPackPanel/ItemShowPanel";
 
+// The entries of a list looked at before one is tapped, at the most.
+constexpr int kMostEntries = 200;
+// A warehouse holding more than this is tidied: its items are sold one by one.
+constexpr size_t kWarehouseKept = 20;
 // A screen that shows nothing new for this long (real seconds) has the player stuck.
 constexpr double kMenuStallSeconds = 40;
-// The warm-up: resident memory is compared from this many game seconds on.
-constexpr double kWarmUpSeconds = 120;
 
 double WallSeconds() {
   using namespace std::chrono;
@@ -90,8 +93,8 @@ bool SoakBot::TapIfShown(const std::string& path, const SoakInvariants::Allowanc
   return Visible(path) && Tap(path, allow);
 }
 
-void SoakBot::Frames(int n) {
-  for (int i = 0; i < n && !failed_; ++i) Do({{"cmd", "frames"}, {"n", 1}});
+void SoakBot::Frames(int n, const SoakInvariants::Allowance& allow) {
+  for (int i = 0; i < n && !failed_; ++i) Do({{"cmd", "frames"}, {"n", 1}}, allow);
 }
 
 void SoakBot::Advert(bool grant) { Do({{"cmd", "advert"}, {"grant", grant}}); }
@@ -130,6 +133,8 @@ void SoakBot::Tick() {
   if (now != PanelType::ControllerPanel && now != PanelType::CultivateCtrlPanel &&
       engine::Time::unscaledTime() - panelSince_ > kMenuStallSeconds)
     return MenuStall(now);
+  // The loading screen or a fade in front of everything: a player waits for it to go.
+  if (Visible("Canvas/LoadingPanel") || Visible("Canvas/OverFade")) return Frames(3);
   if (CloseOverlay()) return;
   switch (now) {
     case PanelType::MainMenuPanel: return OnMainMenu();
@@ -180,10 +185,16 @@ void SoakBot::OnPanelChange(PanelType now) {
 }
 
 bool SoakBot::CloseOverlay() {
-  // A pop-up that another covers (a goal hint under the loading screen) waits its turn.
   for (const char* path : kOverlayClosers)
     if (Visible(path)) return Tap(path) || (Frames(1), true);
   return false;
+}
+
+std::optional<std::string> SoakBot::AnyEntry(const std::string& list) {
+  int shown = 0;
+  while (shown < kMostEntries && Visible(list + "/#" + std::to_string(shown))) ++shown;
+  if (shown == 0) return std::nullopt;
+  return list + "/#" + std::to_string(Pick(shown));
 }
 
 void SoakBot::OnMainMenu() {
@@ -192,14 +203,25 @@ void SoakBot::OnMainMenu() {
     Tap(kSideTrips[Pick(std::size(kSideTrips))]);
     return;
   }
-  const int m = nextMode_++ % static_cast<int>(std::size(kModes));
+  // The warm-up's pass: once every mode has had its match, the extraction maps not yet played follow.
+  const bool mapsLeft = modesPlayed_.size() == std::size(kModes) && nextMap_ < mapsToPlay_;
+  const int m = mapsLeft ? 0 : nextMode_++ % static_cast<int>(std::size(kModes));
   if (Tap(kModeEntries[m])) StartMatchLog(kModes[m]);
 }
 
 void SoakBot::OnLevelChoice() {
   Frames(3);
+  // The maps in turn, column by column, so that a pass through the modes plays every one.
   const std::string maps = "Canvas/DarkLevelChoosePanel/levelScroll/Content/";
-  if (!Tap(maps + "#" + std::to_string(Pick(3)) + "/#" + std::to_string(Pick(2)))) Tap(maps + "Column1/OldZone");
+  std::vector<std::string> entries;
+  for (int column = 0; column < kMostEntries && Visible(maps + "#" + std::to_string(column)); ++column)
+    for (int row = 0; row < kMostEntries; ++row) {
+      const std::string entry = maps + "#" + std::to_string(column) + "/#" + std::to_string(row);
+      if (!Visible(entry)) break;
+      entries.push_back(entry);
+    }
+  mapsToPlay_ = static_cast<int>(entries.size());
+  if (!entries.empty()) Tap(entries[static_cast<size_t>(nextMap_++) % entries.size()]);
   if (Chance(0.3)) Tap("Canvas/DarkLevelChoosePanel/MapInfo/Diff/hardModeBtn");
   if (!Tap("Canvas/DarkLevelChoosePanel/MapInfo/startBtn")) Tap("Canvas/DarkLevelChoosePanel/homeBtn");
 }
@@ -216,6 +238,7 @@ void SoakBot::EndMatch(const std::string& how) {
   if (!match_) return;
   const std::string mode(MapTypeName(*match_));
   ++matches_[mode][how];
+  modesPlayed_.insert(*match_);
   out_ << Json{{"soak", "match"},
                {"mode", mode},
                {"end", how},
@@ -231,15 +254,20 @@ void SoakBot::OnBackpack() {
   if (Visible(kDetails)) return OnItemDetails();
   const std::string root = "Canvas/BackPackPanel/";
   // A searched container: its loot into the backpack, one entry at a time, a few times.
-  if (Visible(root + "enemyBackpackObj") && lootTaps_ < 6 && Tap(root + "enemyBackpackObj/LootView/Content/#0")) {
+  if (Visible(root + "enemyBackpackObj") && lootTaps_ < 6 && TapIfShown(root + "enemyBackpackObj/LootView/Content/#0")) {
     ++lootTaps_;
     return;
   }
-  if (++menuSteps_ <= 2) {
-    const bool warehouse = Visible(root + "wareHourseObj") && Chance(0.5);
-    const std::string list = warehouse ? "wareHourseObj/WareView/Content/#" : "BackpackView/Content/backpackList/#";
-    if (Tap(root + list + std::to_string(Pick(4)))) return;
+  // A warehouse grown full is tidied, as a player sells what piles up; that keeps a long run's holdings level.
+  const GameManager* gm = GameManager::instance;
+  const bool warehouse = Visible(root + "wareHourseObj");
+  tidying_ = warehouse && gm && gm->loadout.wareHourseItems.size() > kWarehouseKept;
+  if (tidying_ || ++menuSteps_ <= 2) {
+    const bool fromWarehouse = warehouse && (tidying_ || Chance(0.5));
+    const auto entry = AnyEntry(root + (fromWarehouse ? "wareHourseObj/WareView/Content" : "BackpackView/Content/backpackList"));
+    if (entry && Tap(*entry)) return;
   }
+  tidying_ = false;
   Tap(root + "returnBtn");
 }
 
@@ -250,6 +278,7 @@ void SoakBot::OnItemDetails() {
   // Taking loot is what a player in a match does most; otherwise any shown action, and a
   // player told the backpack is full tries something else.
   if (loot && !full && TapIfShown(buttons + "setToBP")) return;
+  if (tidying_ && TapIfShown(buttons + "sell", {.itemsOut = 1})) return;
   struct Action {
     const char* name;
     SoakInvariants::Allowance allow;
@@ -269,7 +298,8 @@ void SoakBot::OnItemDetails() {
 }
 
 void SoakBot::OnResult(const std::string& panel) {
-  Frames(30);
+  // While the clear screen fills its reward track, a full track's trophy arrives in the warehouse.
+  Frames(30, {.itemsIn = panel == "GameClearPanel" ? 1 : 0});
   const std::string root = "Canvas/" + panel + "/";
   if (match_) EndMatch(panel == "GameClearPanel" ? "cleared" : "died");
   // The result's advert, taken or refused; its prize arrives in the warehouse.
@@ -335,7 +365,7 @@ void SoakBot::OnCardGame() {
     Tap(root + (Chance(0.5) ? "Adverts/getMoneyVidedoBtn" : "Adverts/luckyBuffvideoBtn"));
     return;
   }
-  Tap(root + "cardList/#" + std::to_string(Pick(3)));
+  if (const auto card = AnyEntry(root + "cardList")) Tap(*card);
 }
 
 void SoakBot::OnShopScreen(PanelType panel) {
@@ -353,18 +383,19 @@ void SoakBot::OnShopScreen(PanelType panel) {
       }
       const char* tabs[] = {"HG_Btn", "bullet_Btn", "VideoBtn"};
       Tap(std::string("Canvas/MarketPanel/MarketTabs/Tabs/") + tabs[Pick(3)]);
-      if (!Tap("Canvas/MarketPanel/MarketTabs/marketItemListT/#" + std::to_string(Pick(4))) &&
-          Visible("Canvas/MarketPanel/hintPanel"))
-        Tap("Canvas/MarketPanel/hintPanel/Box/closeHint");
+      if (TapIfShown("Canvas/MarketPanel/hintPanel/Box/closeHint")) return;
+      if (const auto item = AnyEntry("Canvas/MarketPanel/MarketTabs/marketItemListT")) Tap(*item);
       return;
     }
     case PanelType::ShopPanel:
       if (TapIfShown("Canvas/ShopPanel/hintPanel/Box/closeHint")) return;
-      Advert(Chance(0.5));
-      Tap("Canvas/ShopPanel/itemListT/#" + std::to_string(Pick(3)) + "/vedioBtn", {.itemsIn = 1, .roundsIn = true});
+      if (const auto item = AnyEntry("Canvas/ShopPanel/itemListT")) {
+        Advert(Chance(0.5));
+        Tap(*item + "/vedioBtn", {.itemsIn = 1, .roundsIn = true});
+      }
       return;
     default:
-      Tap("Canvas/SkinPanel/itemList/#" + std::to_string(Pick(4)));
+      if (const auto skin = AnyEntry("Canvas/SkinPanel/itemList")) Tap(*skin);
       if (Visible("Canvas/SkinPanel/Actions/getVideoBtn")) {
         Advert(Chance(0.5));
         Tap("Canvas/SkinPanel/Actions/getVideoBtn");
@@ -380,9 +411,18 @@ void SoakBot::OnShopScreen(PanelType panel) {
 void SoakBot::Sample() {
   nextSample_ = engine::Time::time() + options_.memoryEvery;
   lastRss_ = engine::ResidentMemory::Kilobytes();
-  if (engine::Time::time() >= kWarmUpSeconds && !warmRss_) warmRss_ = lastRss_;
+  // Memory is compared from the end of the warm-up: one pass through every mode and every extraction
+  // map, which fills the caches each fills once (its level, pictures, layouts).
+  if (!warmRss_ && WarmedUp()) {
+    warmRss_ = lastRss_;
+    warmUpSeconds_ = engine::Time::time();
+  }
   if (warmRss_) peakAfterWarm_ = std::max(peakAfterWarm_, lastRss_);
   out_ << Json{{"soak", "memory"}, {"gameSeconds", engine::Time::time()}, {"rssKB", lastRss_}}.dump() << '\n';
+}
+
+bool SoakBot::WarmedUp() const {
+  return modesPlayed_.size() == std::size(kModes) && mapsToPlay_ > 0 && nextMap_ >= mapsToPlay_ && !match_;
 }
 
 void SoakBot::Summary(double wallSeconds) {
@@ -393,6 +433,7 @@ void SoakBot::Summary(double wallSeconds) {
                {"stalls", stalls_},          {"matches", matches_},
                {"rssEndKB", lastRss_}};
   if (warmRss_) {
+    summary["warmUpSeconds"] = warmUpSeconds_;
     summary["rssWarmKB"] = *warmRss_;
     summary["rssPeakAfterWarmKB"] = peakAfterWarm_;
     summary["growthPercent"] =
@@ -412,6 +453,8 @@ void SoakBot::Fail(const std::string& fault, const Json& line) {
   if (const PanelManager* pm = PanelManager::instance) state["panel"] = std::string(PanelTypeName(pm->nowOpenPanel));
   if (match_) state["mode"] = std::string(MapTypeName(*match_));
   if (const GameManager* gm = GameManager::instance) state["coinNum"] = gm->coinNum;
+  if (match_ == MapType::RougeZone)
+    state["rouge"] = {{"mapLevel", RougeRun::Get().mapLevel}, {"playerHPMaxUp", RougeRun::Get().playerHPMaxUp}};
   out_ << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
   engine::Log::Error("soak: " + fault);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,11 +22,13 @@
 #include "core/PanelType.h"
 #include "engine/Math.h"
 #include "game/SoakInvariants.h"
+#include "game/SoakPaths.h"
 
 namespace engine {
 class ScriptDriver;
 }
 class Level;
+class Player;
 
 class SoakBot {
  public:
@@ -51,7 +54,7 @@ class SoakBot {
   bool Do(const Json& line, const SoakInvariants::Allowance& allow = {});
   bool Tap(const std::string& path, const SoakInvariants::Allowance& allow = {});
   bool TapIfShown(const std::string& path, const SoakInvariants::Allowance& allow = {});
-  void Frames(int n);
+  void Frames(int n, const SoakInvariants::Allowance& allow = {});
   void Advert(bool grant);
   bool Visible(const std::string& path);
   void Push(Stick& stick, float x, float y);
@@ -68,6 +71,8 @@ class SoakBot {
   // Back from a screen by its return button, or the back key.
   void Leave(const std::string& panel);
   bool CloseOverlay();
+  // One of the entries a list shows now, read before tapping; none when it shows none.
+  std::optional<std::string> AnyEntry(const std::string& list);
   void OnMainMenu();
   void OnLevelChoice();
   void OnBackpack();
@@ -83,13 +88,18 @@ class SoakBot {
   void OnBattle();
   void OnCultivate();
   void OnOffer();
-  // Walks toward a point, stepping around a wall it is stuck on; false once there.
+  // Reloads an empty gun, or takes up a weapon that still has rounds; false when it did neither.
+  bool ArmUp(Player& player);
+  // Walks toward a point by the way round the level's scenery; false once there, or when no way leads there.
   bool WalkTo(Stick& stick, const engine::Vector3& from, const engine::Vector3& to, float near);
+  // The level's grid of scenery, made again for a new level or once its scenery changed.
+  const SoakPaths& PathsOf(const Level& level);
   void AimAndFire(Stick& stick, const engine::Vector3& from, const engine::Vector3& at);
   std::optional<engine::Vector3> Goal(const Level& level, const engine::Vector3& from, bool& shoot);
   void NoteProgress(const Level& level, const engine::Vector3& at);
   void GoHome(bool stalled);
 
+  bool WarmedUp() const;
   void Sample();
   void Summary(double wallSeconds);
   void Fail(const std::string& fault, const Json& line);
@@ -111,12 +121,19 @@ class SoakBot {
   long enemyHPSeen_ = 0;
   size_t ownedSeen_ = 0;
   std::string mapSeen_;
+  double mapSince_ = 0;  // game seconds: when the player came onto this map
   engine::Vector3 lastAt_{};
+  SoakPaths paths_;
+  const Level* pathsLevel_ = nullptr;
+  size_t pathsSolids_ = 0;
   double stuckSince_ = 0;
   double detourUntil_ = 0;
   engine::Vector3 detour_{};
   double nextGet_ = 0;  // game seconds: the "get" button is not pressed again before
   int lootTaps_ = 0;
+  bool tidying_ = false;  // selling from a warehouse grown full
+  int nextMap_ = 0;       // the extraction map played next, in the level choice's order
+  int mapsToPlay_ = 0;    // how many the level choice offers
   int menuSteps_ = 0;
 
   Stick move_{"Canvas/ControllerPanel/moveJoy"};
@@ -128,7 +145,9 @@ class SoakBot {
   int stalls_ = 0;
   int commands_ = 0;
   int refused_ = 0;
+  std::set<MapType> modesPlayed_;  // the modes that had a match, for the warm-up's pass
   std::optional<long> warmRss_;
+  double warmUpSeconds_ = 0;
   long lastRss_ = 0, peakAfterWarm_ = 0;
   double nextSample_ = 0;
 };

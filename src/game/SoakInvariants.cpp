@@ -166,8 +166,14 @@ std::string SoakInvariants::CheckFighters() {
   const PanelManager* pm = PanelManager::instance;
   if (pm && pm->nowOpenPanel == PanelType::MainMenuPanel && !level) squadOverhealed_ = false;
   squadOverhealed_ = squadOverhealed_ || allowed_.overheal;
-  if (!level) return overHealHP_.reset(), std::string();
+  // A rogue run carries its player, overhealed or not, from wave to wave through a gap with no level.
+  if (!level) return {};
+  // Behind the loading screen the fighters are out of play: the next level is not yet running, and the
+  // maximum read for the player (its rogue bonus counts only in a running rogue level) may not be its own.
+  if (pm && pm->nowOpenPanel == PanelType::LoadingPanel) return {};
   if (const Player* p = level->m_player.Get()) {
+    if (p != overHealPlayer_) overHealHP_.reset();
+    overHealPlayer_ = p;
     const int max = p->EffectiveHPMax();
     // The rogue run's healing card has no cap; above the maximum the HP only falls until a card lifts it again.
     const bool over = p->HP() > max;

@@ -50,6 +50,7 @@ class SoakInvariants {
   const void* player_ = nullptr;  // the player whose magazines rounds_ counted, compared only
   bool checkedOnce_ = false;
   std::optional<int> overHealHP_;  // the player's HP while above its maximum
+  const void* overHealPlayer_ = nullptr;  // the player it was seen on, compared only
   bool squadOverhealed_ = false;   // a healing card may have lifted the teammates above theirs
   struct DeadPlayer {
     float x = 0, y = 0;

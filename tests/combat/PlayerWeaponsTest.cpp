@@ -189,11 +189,14 @@ TEST_F(PlayerWeaponsTest, AGunThatAlwaysWearsBreaksOnTheShotThatTakesItBelowOne)
   player().ShotBullet();
   EXPECT_EQ(gm().loadout.nowUseMainWeapon->itemIndex, -1);
   EXPECT_EQ(Hint(), "   武器已损坏!");
-  // The rounds left in it show in the counter and go with the gun.
-  EXPECT_EQ(player().mainWeaponBulletNum, 2);
-  player().ReturnMainWeaponBullet();
+  // The two rounds left in it go back to the stock at once, and leaving the level
+  // later finds nothing to return and reports nothing.
   EXPECT_EQ(player().mainWeaponBulletNum, 0);
-  EXPECT_EQ(gm().loadout.RFBulletNum, 3);
+  EXPECT_EQ(gm().loadout.RFBulletNum, 5);
+  engine::Log::ClearCaptured();
+  player().ReturnAllBullet();
+  EXPECT_EQ(gm().loadout.RFBulletNum, 5);
+  EXPECT_FALSE(engine::Log::Contains("类型错误"));
 }
 
 TEST_F(PlayerWeaponsTest, SwitchingIsRefusedWhileReloading) {
