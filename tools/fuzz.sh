@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-fuzz
-targets=(JsonFile CsvTable SavedValues DriverLine DriverScript KeysFile LevelMap UiLayout Catalogue LootFilter)
+targets=(JsonFile CsvTable CatalogueTables SavedValues DriverLine DriverScript KeysFile LevelMap UiLayout Catalogue
+  LootFilter)
 
 tools/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -27,13 +28,15 @@ seed() {  # seed TARGET: the working corpus, from the kept one and the tree
   case "$1" in
     JsonFile) find assets -name '*.json' -o -name '*.tmj' | while read -r f; do cp -n "$f" "$corpus/$(echo "$f" | tr / _)"; done ;;
     CsvTable) cp -n assets/data/*.csv "$corpus"/ ;;
+    CatalogueTables) for f in assets/data/*.csv assets/data/*Filter.json; do  # the first line names the file
+        [ -e "$corpus/${f##*/}" ] || { basename "$f"; cat "$f"; } >"$corpus/${f##*/}"
+      done ;;
     SavedValues) ;;
     DriverLine) cat tests/e2e/scripts/*.jsonl | grep -v '^#' | sort -u | split -l 1 - "$corpus/line." ;;
     DriverScript) cp -n tests/e2e/scripts/*.jsonl "$corpus"/ ;;
     KeysFile) ;;
     LevelMap) for f in assets/levels/*.tmj; do  # the first line names the map
-        local name; name=$(basename "$f" .tmj)
-        [ -e "$corpus/$name" ] || { echo "$name"; cat "$f"; } >"$corpus/$name"
+        [ -e "$corpus/${f##*/}" ] || { basename "$f" .tmj; cat "$f"; } >"$corpus/${f##*/}"
       done ;;
     UiLayout) find assets/ui -name '*.json' | while read -r f; do cp -n "$f" "$corpus/$(echo "$f" | tr / _)"; done ;;
     Catalogue) cp -n assets/data/ItemDataDic.json "$corpus"/ ;;
