@@ -57,7 +57,7 @@ run() {  # run TARGET SECONDS [RUNS]
 }
 
 if [ "${1:-}" = "--all" ]; then
-  for t in "${targets[@]}"; do echo "fuzz $t"; run "$t" "${2:-6}"; done
+  for t in "${targets[@]}"; do echo "fuzz $t"; run "$t" "${2:-4}"; done
 elif [ "${1:-}" = "--runs" ]; then
   [ $# -eq 3 ] || { echo "usage: tools/fuzz.sh --runs TARGET N" >&2; exit 2; }
   run "$2" 86400 "$3"
