@@ -181,6 +181,9 @@ TEST_F(KeysFileInput, TheFileInTheDataFolderIsReadAndLeftAlone) {
   EXPECT_TRUE(Log::Contains((dir / KeyBindings::kFile).string() + ": \"map\": unknown key name \"Hyper\""));
   std::ifstream in(dir / KeyBindings::kFile);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+  std::ofstream(dir / KeyBindings::kFile) << "{\"reload\": \"F\",\n";
+  EXPECT_EQ(KeyBindings::Load(dir.string()).KeysOf("reload"), Keys{"r"}) << "a cut file: all defaults";
+  EXPECT_TRUE(Log::Contains((dir / KeyBindings::kFile).string() + ":2:1: "));
   std::filesystem::remove_all(dir);
 }
 

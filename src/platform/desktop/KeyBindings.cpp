@@ -175,7 +175,10 @@ KeyBindings KeyBindings::Load(const std::string& dataDir) {
   }
   std::vector<KeyBindingFault> faults;
   KeyBindings bindings = Parse(text.str(), faults);
-  for (const KeyBindingFault& f : faults) Log::Warning(Describe(file.string(), f));
+  for (const KeyBindingFault& f : faults) {
+    if (f.action.empty()) Log::Error(Describe(file.string(), f));  // the whole file is ignored
+    else Log::Warning(Describe(file.string(), f));
+  }
   if (faults.empty()) Log::Info("keys from " + file.string());
   return bindings;
 }
