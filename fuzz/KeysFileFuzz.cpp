@@ -1,10 +1,14 @@
 // Any bytes as a keys file: read into bindings with a fault for each bad entry,
 // never a crash, and whatever the file says Esc still reaches the game as itself.
+// The bindings read, written out as a keys file, read back the same and clean.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "desktop/KeyBindings.h"
 #include "desktop/KeyNames.h"
@@ -20,9 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (f.message.empty()) __builtin_trap();
   const auto escape = b.GameKeys("escape");
   if (std::find(escape.begin(), escape.end(), "escape") == escape.end()) __builtin_trap();
-  // Every key bound is one the desktop can send.
-  for (std::string_view action : {"moveUp", "reload", "pause", "skill4"})
+  nlohmann::json written = nlohmann::json::object();
+  for (std::string_view action : KeyBindings::Actions()) {
     for (const auto& key : b.KeysOf(action))
-      if (KeyNames::Find(key) != key) __builtin_trap();
+      if (KeyNames::Find(key) != key) __builtin_trap();  // bound to a key the desktop cannot send
+    written[std::string(action)] = b.KeysOf(action);
+  }
+  faults.clear();
+  const KeyBindings again = KeyBindings::Parse(written.dump(), faults);
+  if (!faults.empty()) __builtin_trap();
+  for (std::string_view action : KeyBindings::Actions())
+    if (again.KeysOf(action) != b.KeysOf(action)) __builtin_trap();
   return 0;
 }

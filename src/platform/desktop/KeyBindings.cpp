@@ -196,6 +196,12 @@ std::span<const std::string> KeyBindings::GameKeys(std::string_view key) const {
   return it->second;
 }
 
+std::vector<std::string_view> KeyBindings::Actions() {
+  std::vector<std::string_view> names;
+  for (const Action& a : kActions) names.push_back(a.name);
+  return names;
+}
+
 std::vector<std::string> KeyBindings::KeysOf(std::string_view action) const {
   const int i = IndexOf(action);
   return i < 0 ? std::vector<std::string>{} : keys_[static_cast<size_t>(i)];

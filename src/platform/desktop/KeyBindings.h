@@ -39,6 +39,8 @@ class KeyBindings {
   // its actions, or, for a key no action has, its own name unless an action
   // polls that name (a default key moved elsewhere must fall silent).
   std::span<const std::string> GameKeys(std::string_view key) const;
+  // Every action's name, in the order of the README's tables.
+  static std::vector<std::string_view> Actions();
   // The keys of an action by KeyNames' names, in the order given; none for an unknown action.
   std::vector<std::string> KeysOf(std::string_view action) const;
   // Every name GameKeys can give, for letting all of them go.
