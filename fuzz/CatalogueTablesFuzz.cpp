@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,13 +27,21 @@ constexpr std::array<std::string_view, 8> kSources = {
     CatalogueBuilder::kHealTable, CatalogueBuilder::kSellTable,    CatalogueBuilder::kGunSkinTable,
     CatalogueBuilder::kNormalFilter, CatalogueBuilder::kHardFilter};
 
-// A copy of the shipped sources, made once per process.
-fs::path Tables() {
-  const fs::path dir = fs::temp_directory_path() / ("pawstrike_fuzz_tables_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (std::string_view name : kSources)
-    fs::copy_file(AssetsRoot() / "data" / name, dir / name, fs::copy_options::overwrite_existing);
+const fs::path& TablesDir() {
+  static const fs::path dir = fs::temp_directory_path() / ("pawstrike_fuzz_tables_" + std::to_string(::getpid()));
   return dir;
+}
+
+// A copy of the shipped sources, made once per process and gone with it.
+fs::path Tables() {
+  fs::create_directories(TablesDir());
+  for (std::string_view name : kSources)
+    fs::copy_file(AssetsRoot() / "data" / name, TablesDir() / name, fs::copy_options::overwrite_existing);
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(TablesDir(), ec);
+  });
+  return TablesDir();
 }
 
 void Write(const fs::path& file, std::string_view text) {
