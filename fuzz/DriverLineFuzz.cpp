@@ -3,35 +3,13 @@
 // script would have; the store lives in memory.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "driver/ScriptDriver.h"
+#include "HeadlessGame.h"
 #include "engine/Log.h"
-#include "engine/World.h"
-#include "game/DriverCommands.h"
-#include "game/MainScene.h"
-#include "prefs/PlayerPrefs.h"
-
-namespace {
-
-struct Game {
-  Game() {
-    engine::PlayerPrefs::OpenInMemory();
-    if (!MainScene::Build().empty()) __builtin_trap();
-    world.RunFrames(1);
-    DriverCommands::Register(driver);
-  }
-  engine::World world;
-  std::ostringstream out;
-  engine::ScriptDriver driver{out};
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game* game = new Game();  // kept for the process: building it per input would be too slow
+  static HeadlessGame* game = new HeadlessGame();  // kept for the process: building it per input would be too slow
   std::string text(reinterpret_cast<const char*>(data), size);
   // One line: a newline would make it two lines, and a script never runs for hours.
   for (char& c : text)

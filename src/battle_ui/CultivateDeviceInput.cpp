@@ -29,10 +29,10 @@ struct SkillKeys {
   const char* padButton;
 };
 constexpr SkillKeys kSkillKeys[] = {
-    {CultivateSkill::手枪飞剑, "1", nullptr},
-    {CultivateSkill::霰弹飞剑, "2", "rightshoulder"},
-    {CultivateSkill::狙击飞剑, "3", "lefttrigger"},
-    {CultivateSkill::机枪飞剑, "4", "righttrigger"},
+    {CultivateSkill::手枪飞剑, "skill1", nullptr},
+    {CultivateSkill::霰弹飞剑, "skill2", "rightshoulder"},
+    {CultivateSkill::狙击飞剑, "skill3", "lefttrigger"},
+    {CultivateSkill::机枪飞剑, "skill4", "righttrigger"},
 };
 
 void DropPresses() {

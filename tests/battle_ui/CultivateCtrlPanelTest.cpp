@@ -204,17 +204,17 @@ TEST_F(CultivateCtrlPanelTest, KeysAndTheGamepadHoldTheSkillSticks) {
   Input::SetKey("d", true);  // walking east: the keys aim that way
   Frames(1);
   Input::SetKey("d", false);
-  Input::SetKey("1", true);
+  Input::SetKey("skill1", true);
   Frames(1);
-  Input::SetKey("1", false);
+  Input::SetKey("skill1", false);
   Frames(1);
   EXPECT_EQ(Launches(Skill::手枪飞剑), 1) << "a short press is a tap";
   EXPECT_GT(player().weaponTrans->localEulerZ(), -1);
   EXPECT_LT(player().weaponTrans->localEulerZ(), 1);
-  Input::SetKey("4", true);
+  Input::SetKey("skill4", true);
   RunSeconds(1.5);
   EXPECT_EQ(Launches(Skill::机枪飞剑), swords().MGSkillMaxSwordNum) << "held: the whole burst";
-  Input::SetKey("4", false);
+  Input::SetKey("skill4", false);
   Frames(1);
   EXPECT_EQ(Launches(Skill::机枪飞剑), swords().MGSkillMaxSwordNum);
   Input::SetButton("lefttrigger", true);

@@ -108,6 +108,7 @@ bool DesktopApp::Open(std::string& error, const std::function<World*()>& build) 
   startup_.adopted = Now();
   ReadDisplayRate();
   Gamepads::LoadMappings(options_.dataDir);
+  input_.SetBindings(KeyBindings::Load(options_.dataDir));
   input_.SetFullscreenToggle([this] {
     window_.ToggleFullscreen();
     pacer_.Remeasure();  // a fullscreen window may be paced otherwise (a compositor lets it through)

@@ -33,7 +33,7 @@ namespace engine::desktop {
 
 struct DesktopOptions {
   std::optional<bool> fullscreen;  // none: as the player chose last time
-  std::string dataDir;             // where a gamepad mapping file may be
+  std::string dataDir;             // where a gamepad mapping file and a keys file may be
   bool scripted = false;           // a script drives the game (its adverts are scripted too)
   int frames = -1;                 // Run stops after this many frames, as if closed; -1 never (with a
                                    // count every frame runs: the loop does not wait for input)

@@ -87,8 +87,20 @@ void DesktopInput::HandleKey(const SDL_KeyboardEvent& key) {
   const std::string_view name = KeyNames::Name(key.keysym.scancode);
   if (name.empty()) return;
   const bool down = key.state == SDL_PRESSED;
+  for (const std::string& game : bindings_.GameKeys(name)) SetGameKey(game, down);
+}
+
+void DesktopInput::SetGameKey(const std::string& name, bool down) {
+  int& count = held_[name];
+  if (down && ++count > 1) return;             // already down through another key
+  if (!down && count > 0 && --count > 0) return;  // still held through another
   Input::SetKey(name, down);
   if (name == "escape") Input::SetKey("back", down);
+}
+
+void DesktopInput::SetBindings(KeyBindings bindings) {
+  ReleaseKeys();
+  bindings_ = std::move(bindings);
 }
 
 void DesktopInput::HandleFinger(const SDL_Event& e, const ViewGeometry& view) {
@@ -142,7 +154,8 @@ void DesktopInput::FlushMoves() {
 }
 
 void DesktopInput::ReleaseKeys() {
-  for (std::string_view name : KeyNames::All())
+  held_.clear();
+  for (const std::string& name : bindings_.AllGameKeys())
     if (Input::GetKey(name)) Input::SetKey(name, false);
   if (Input::GetKey("back")) Input::SetKey("back", false);
 }

@@ -2,14 +2,17 @@
 // Turns SDL's event queue into Input: the mouse as pointer 0 and every touch
 // finger as a pointer of its own (SDL's mouse events made up from touches are
 // dropped, so a tap is not counted twice), window points mapped to canvas
-// coordinates through the letterbox; keys by name, Esc also as "back"; the
-// gamepads. F11 and Alt+Enter ask for fullscreen instead of reaching the game.
+// coordinates through the letterbox; keys by the names their bindings give
+// them, Esc also as "back"; the gamepads. F11 and Alt+Enter ask for fullscreen instead of reaching the game.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "desktop/Gamepads.h"
+#include "desktop/KeyBindings.h"
 #include "ui/Letterbox.h"
 #include "input/Input.h"
 
@@ -47,6 +50,8 @@ class DesktopInput {
   // (the advert overlay takes them all while it shows).
   void SetPointerFilter(std::function<bool(const PointerEvent&)> filter) { pointerFilter_ = std::move(filter); }
   Gamepads& gamepads() { return gamepads_; }
+  // Held keys are let go first, so none stays down under its old name.
+  void SetBindings(KeyBindings bindings);
 
  private:
   void Handle(const SDL_Event& e, const ViewGeometry& view);
@@ -58,6 +63,7 @@ class DesktopInput {
   void QueueMove(int pointer, Vector2 canvas);
   void FlushMoves();
   void ReleaseKeys();
+  void SetGameKey(const std::string& name, bool down);
   int FingerPointer(int64_t touch, int64_t finger, bool claim);
 
   struct Finger {
@@ -67,6 +73,10 @@ class DesktopInput {
   std::array<Finger, kMaxFingers> fingers_{};               // pointer ids 1 ... kMaxFingers
   std::array<std::optional<Vector2>, kMaxFingers + 1> moves_;  // the latest move of each pointer this pump
   Gamepads gamepads_;
+  KeyBindings bindings_;
+  // How many held keys press each name: W and Up both walk up, and letting go
+  // of one must not stop the other.
+  std::map<std::string, int, std::less<>> held_;
   std::function<void()> toggleFullscreen_;
   std::function<bool(const PointerEvent&)> pointerFilter_;
   bool quit_ = false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace engine::desktop {
@@ -50,6 +52,16 @@ std::string_view KeyNames::Name(int scancode) {
   for (const Special& s : kSpecials)
     if (s.code == scancode) return s.name;
   return {};
+}
+
+std::string_view KeyNames::Find(std::string_view written) {
+  std::string lower(written);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view name : All())
+    if (name == lower) return name;
+  // SDL reads a name up to its first NUL; one inside would let "W\0junk" through.
+  if (lower.find('\0') != std::string::npos) return {};
+  return Name(SDL_GetScancodeFromName(lower.c_str()));
 }
 
 std::span<const std::string_view> KeyNames::All() {

@@ -13,6 +13,10 @@ class KeyNames {
   static std::string_view Name(int scancode);
   // Every name Name can return.
   static std::span<const std::string_view> All();
+  // The game's name for a key as a person writes it: SDL's key name or the
+  // game's own, in any case ("W", "Up", "Tab", "Escape", "Left Shift", "shift");
+  // "" for a name no key has or a key the game does not use.
+  static std::string_view Find(std::string_view written);
 };
 
 }  // namespace engine::desktop

@@ -35,7 +35,8 @@ class Input {
   static void TakePointerEvents(std::vector<PointerEvent>& out);
 
   // Keys by lower-case name: "w", "a", "s", "d", "up", "down", "left", "right",
-  // "escape", "r", "e", "1".."4", "space" ...
+  // "escape", "r", "e", "1".."4" (the weapon slots), "skill1".."skill4" (the
+  // flying-sword skills), "space" ...
   static void SetKey(std::string_view key, bool down);
   static bool GetKey(std::string_view key);
   // True once for each press: the first call after the key went down.
