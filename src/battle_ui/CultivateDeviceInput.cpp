@@ -23,16 +23,21 @@ constexpr int kMousePointer = 0;  // the mouse is pointer 0 of the UI's events
 constexpr float kNoDirection = 1e-3f;
 
 // What holds each skill stick, in the order of CultivateSkill 1 ... 4.
+// The desktop's key bindings press "skillN" for the key bound to a skill; the
+// digit is also heard, as scripts and the headless game press the keys by the
+// names the controls table gives (1 ... 4), which the sword screen's sticks
+// have always answered to.
 struct SkillKeys {
   CultivateSkill skill;
   const char* key;
+  const char* digit;
   const char* padButton;
 };
 constexpr SkillKeys kSkillKeys[] = {
-    {CultivateSkill::手枪飞剑, "skill1", nullptr},
-    {CultivateSkill::霰弹飞剑, "skill2", "rightshoulder"},
-    {CultivateSkill::狙击飞剑, "skill3", "lefttrigger"},
-    {CultivateSkill::机枪飞剑, "skill4", "righttrigger"},
+    {CultivateSkill::手枪飞剑, "skill1", "1", nullptr},
+    {CultivateSkill::霰弹飞剑, "skill2", "2", "rightshoulder"},
+    {CultivateSkill::狙击飞剑, "skill3", "3", "lefttrigger"},
+    {CultivateSkill::机枪飞剑, "skill4", "4", "righttrigger"},
 };
 
 void DropPresses() {
@@ -117,7 +122,7 @@ void CultivateDeviceInput::DriveSkills() {
     const SkillKeys& k = kSkillKeys[i];
     engine::ui::Joystick* stick = panel_->JoyDic[k.skill];
     if (!stick) continue;
-    const bool held = Input::GetKey(k.key) || (k.padButton && Input::GetButton(k.padButton)) ||
+    const bool held = Input::GetKey(k.key) || Input::GetKey(k.digit) || (k.padButton && Input::GetButton(k.padButton)) ||
                       (k.skill == CultivateSkill::手枪飞剑 && AimHeld());
     if (held) stick->SetExternalInput(lastAim_);
     else if (driving_[i]) stick->SetExternalInput({});

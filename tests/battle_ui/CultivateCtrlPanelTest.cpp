@@ -223,6 +223,13 @@ TEST_F(CultivateCtrlPanelTest, KeysAndTheGamepadHoldTheSkillSticks) {
   Input::SetButton("lefttrigger", false);
   Frames(1);
   EXPECT_EQ(Launches(Skill::狙击飞剑), 1);
+  // A script presses the digit of the controls table, which holds the same stick.
+  RunSeconds(2);
+  Input::SetKey("1", true);
+  Frames(1);
+  Input::SetKey("1", false);
+  Frames(1);
+  EXPECT_EQ(Launches(Skill::手枪飞剑), 2) << "the key 1 is the handgun sword's too";
 }
 
 }  // namespace
