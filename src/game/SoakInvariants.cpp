@@ -168,16 +168,21 @@ std::string SoakInvariants::CheckFighters() {
   squadOverhealed_ = squadOverhealed_ || allowed_.overheal;
   // A rogue run carries its player, overhealed or not, from wave to wave through a gap with no level.
   if (!level) return {};
+  // A wave being loaded has no player until the carried one is handed over: only another player starts afresh.
+  const Player* p = level->m_player.Get();
+  if (p && p != overHealPlayer_) overHealHP_.reset();
+  if (p) overHealPlayer_ = p;
+  // The card that heals is applied as the next wave's loading screen opens: what it gave is noted here,
+  // before that screen hides the fighters, or the carried player arrives over its maximum unexplained.
+  if (p && allowed_.overheal) overHealHP_ = std::max(overHealHP_.value_or(0), p->HP());
   // Behind the loading screen the fighters are out of play: the next level is not yet running, and the
   // maximum read for the player (its rogue bonus counts only in a running rogue level) may not be its own.
   if (pm && pm->nowOpenPanel == PanelType::LoadingPanel) return {};
-  if (const Player* p = level->m_player.Get()) {
-    if (p != overHealPlayer_) overHealHP_.reset();
-    overHealPlayer_ = p;
+  if (p) {
     const int max = p->EffectiveHPMax();
     // The rogue run's healing card has no cap; above the maximum the HP only falls until a card lifts it again.
     const bool over = p->HP() > max;
-    const bool allowedOver = over && (allowed_.overheal || (overHealHP_ && p->HP() <= *overHealHP_));
+    const bool allowedOver = over && overHealHP_ && p->HP() <= *overHealHP_;
     if (p->HP() < 0 || (over && !allowedOver)) return "HP within 0 and max: " + HPFault("the player", p->HP(), max);
     overHealHP_ = over ? std::optional<int>(p->HP()) : std::nullopt;
   }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/BuffCardItem.h"
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/CtrlHintPanel.h"
+#include "battle_ui/RougeRewardPanel.h"
 #include "combat/Enemy.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "combat/RougeManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -19,6 +22,7 @@
 #include "game/SoakInvariants.h"
 #include "items/ItemDicManager.h"
 #include "support/MainSceneTest.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -113,6 +117,65 @@ TEST_F(SoakInvariantsTest, ADeadPlayerThatMovesIsCaught) {
   const engine::Vector3 at = p.transform().position();
   p.transform().SetPosition({at.x + 1, at.y, at.z});
   EXPECT_NE(invariants.Check().find("moved while dead"), std::string::npos);
+}
+
+// A rogue run's healing card lifts the carried dog over its maximum just as the
+// next wave's loading screen opens; the dog arrives on that wave still over it.
+class SoakRogueRunTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    Boot();
+    RougeRun::ResetRougeData();
+    GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
+    Frames(160);
+    ASSERT_NE(Level::Current(), nullptr);
+    ASSERT_NE(player(), nullptr);
+    ASSERT_EQ(invariants.Check(), "");
+  }
+  static Player* player() { return Level::Current()->m_player.Get(); }
+  // Clears the wave with one card chosen, checking every frame until the next wave's battle screen is up.
+  void NextWaveWith(RougeRewardType kind) {
+    const MapName leaving = Level::Current()->thisMapName;
+    PanelManager& pm = *PanelManager::instance;
+    pm.OpenPanel(PanelType::RougeRewardPanel, false);
+    RougeRewardPanel& cards = *pm.Panel<RougeRewardPanel>();
+    cards.leftCard->InitCard(RougeManager::instance->GetRougeCardByType(kind));
+    cards.leftCard->clickBtn->Click();
+    invariants.Allow({.overheal = true});
+    cards.confrimBtn->Click();
+    ASSERT_EQ(invariants.Check(), "");
+    for (int frame = 0; frame < 600; ++frame) {
+      Frames(1);
+      ASSERT_EQ(invariants.Check(), "") << "frame " << frame;
+      const Level* now = Level::Current();
+      if (now && now->thisMapName != leaving && pm.nowOpenPanel != PanelType::LoadingPanel) return;
+    }
+    FAIL() << "the next wave never started";
+  }
+
+  SoakInvariants invariants;
+};
+
+TEST_F(SoakRogueRunTest, AHealingCardAtFullHealthCarriesItsOverhealIntoTheNextWave) {
+  player()->SetHP(player()->EffectiveHPMax());
+  NextWaveWith(RougeRewardType::角色生命回复);
+  ASSERT_EQ(RougeRun::Get().mapLevel, 1);
+  EXPECT_EQ(player()->EffectiveHPMax(), 1000);
+  EXPECT_GT(player()->HP(), 1000);
+  // Above the maximum the HP may only fall.
+  player()->SetHP(player()->HP() - 1);
+  EXPECT_EQ(invariants.Check(), "");
+  player()->SetHP(player()->HP() + 1);
+  EXPECT_NE(invariants.Check().find("HP within 0 and max"), std::string::npos);
+}
+
+TEST_F(SoakRogueRunTest, AMaximumCardRaisesHealthAndMaximumTogether) {
+  player()->SetHP(player()->EffectiveHPMax());
+  NextWaveWith(RougeRewardType::角色生命上限提升);
+  EXPECT_EQ(RougeRun::Get().playerHPMaxUp, 100);
+  EXPECT_EQ(player()->EffectiveHPMax(), 1100);
+  EXPECT_LE(player()->HP(), 1100);
 }
 
 }  // namespace
