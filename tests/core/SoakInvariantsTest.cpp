@@ -65,6 +65,9 @@ TEST_P(SoakFaults, AreNamed) {
       {"a record lost", [] { loadout().nowUseMainWeapon = std::make_shared<GunItemData>(); }, "vanished"},
       {"coins below zero", [] { GameManager::instance->coinNum = -1; }, "no count below zero: coinNum"},
       {"rounds made", [] { loadout().ARBulletNum += 30; }, "rounds grew"},
+      {"rounds gone from the stock", [] { loadout().ARBulletNum -= 1; }, "1 rounds vanished"},
+      {"a round gone from a magazine unfired", [] { player()->mainWeaponBulletNum -= 1; }, "1 rounds vanished"},
+      {"a shot counted that spent nothing", [] { ++loadout().roundsFired; }, "rounds grew"},
       {"a magazine below zero", [] { player()->mainWeaponBulletNum = -1 - loadout().ARBulletNum; }, "below zero"},
       {"the player above its maximum", [] { player()->SetHP(player()->EffectiveHPMax() + 1); }, "HP within 0 and max"},
       {"an enemy below zero", [] { anEnemy()->SetHP(-5); }, "HP within 0 and max"},
@@ -89,7 +92,7 @@ TEST_P(SoakFaults, AreNamed) {
   EXPECT_NE(fault.find(f.expected), std::string::npos) << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SoakFaults, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Faults, SoakFaults, ::testing::Range(0, 13));
 
 TEST_F(SoakInvariantsTest, KnownCausesPass) {
   // A purchase: the step that bought it allows the record and its rounds.
@@ -100,6 +103,44 @@ TEST_F(SoakInvariantsTest, KnownCausesPass) {
   // The allowance was for that step only.
   loadout().wareHourseItems.push_back(Fresh());
   EXPECT_NE(invariants.Check(), "");
+}
+
+TEST_F(SoakInvariantsTest, RoundsFallOnlyByShots) {
+  Player& p = *player();
+  p.ChangeGun(NowUseWeaponType::主武器);
+  ASSERT_GT(p.mainWeaponBulletNum, 1);
+  const auto shoot = [&p] {
+    p.trigger.atkTime = 0;
+    p.ShotBullet();
+  };
+  shoot();
+  ASSERT_EQ(loadout().roundsFired, 1);
+  EXPECT_EQ(invariants.Check(), "");
+  // A reload and the gun unloaded move rounds between the magazines and the stock.
+  p.LoadBullet(NowUseWeaponType::主武器, loadout().nowUseMainWeapon, false);
+  EXPECT_EQ(invariants.Check(), "");
+  p.ReturnAllBullet();
+  EXPECT_EQ(invariants.Check(), "");
+  // A gun that breaks on its shot: one round fired, the rest of its magazine back to the stock.
+  p.LoadBullet(NowUseWeaponType::主武器, loadout().nowUseMainWeapon, false);
+  ItemDicManager::instance->gunDurabilityRatioDic[loadout().nowUseMainWeapon->itemType] = 1.0f;
+  loadout().nowUseMainWeapon->durability = 1;
+  shoot();
+  ASSERT_TRUE(loadout().nowUseMainWeapon->IsEmpty());
+  EXPECT_EQ(invariants.Check(), "");
+}
+
+TEST_F(SoakInvariantsTest, ACarriedPlayersMagazinesStillCount) {
+  // Between two classrooms or waves the player belongs to no level; then it is destroyed unloaded.
+  ASSERT_GT(player()->mainWeaponBulletNum, 0);
+  const engine::Ref<Player> carried = Level::Current()->m_player;
+  Level::Current()->m_player = nullptr;
+  PanelManager::instance->nowOpenPanel = PanelType::LoadingPanel;
+  EXPECT_EQ(invariants.Check(), "");
+  engine::Destroy(&carried->gameObject());
+  Frames(1);
+  ASSERT_FALSE(carried);
+  EXPECT_NE(invariants.Check().find("rounds vanished"), std::string::npos);
 }
 
 TEST_F(SoakInvariantsTest, AWornOutGunLeavesByItself) {
