@@ -140,6 +140,7 @@ void Player::ShotBullet() {
   }
   if (shotAnim) shotAnim->GunShotStart();
   --*magazine;
+  ++GameManager::instance->loadout.roundsFired;
   TryToReduceNowWeaponDurability();
 }
 

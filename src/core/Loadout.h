@@ -47,6 +47,9 @@ class Loadout {
   int SMGBulletNum = 0;
   int SGBulletNum = 0;
   int RFBulletNum = 0;
+  // Rounds spent from the magazines by shots since the game started. Otherwise rounds only move
+  // between the stock and the magazines, or arrive by a known gain; checks that follow them read this.
+  long roundsFired = 0;
 
   // ---- lists ----
   ItemList backpackItems;

@@ -247,6 +247,13 @@ void SoakBot::EndMatch(const std::string& how) {
               .dump()
        << '\n';
   match_.reset();
+  // Memory is compared from the end of the warm-up: one pass through every mode and every extraction
+  // map, which fills the caches each fills once (its level, pictures, layouts). It is read as the pass's
+  // last match ends: the minute's samples nearly always fall inside a match.
+  if (!warmRss_ && WarmedUp()) {
+    warmRss_ = peakAfterWarm_ = lastRss_ = engine::ResidentMemory::Kilobytes();
+    warmUpSeconds_ = engine::Time::time();
+  }
 }
 
 void SoakBot::OnBackpack() {
@@ -411,12 +418,6 @@ void SoakBot::OnShopScreen(PanelType panel) {
 void SoakBot::Sample() {
   nextSample_ = engine::Time::time() + options_.memoryEvery;
   lastRss_ = engine::ResidentMemory::Kilobytes();
-  // Memory is compared from the end of the warm-up: one pass through every mode and every extraction
-  // map, which fills the caches each fills once (its level, pictures, layouts).
-  if (!warmRss_ && WarmedUp()) {
-    warmRss_ = lastRss_;
-    warmUpSeconds_ = engine::Time::time();
-  }
   if (warmRss_) peakAfterWarm_ = std::max(peakAfterWarm_, lastRss_);
   out_ << Json{{"soak", "memory"}, {"gameSeconds", engine::Time::time()}, {"rssKB", lastRss_}}.dump() << '\n';
 }

@@ -79,8 +79,8 @@ SoakInvariants::Records SoakInvariants::InWorld() {
 std::string SoakInvariants::Check() {
   const Records owned = Owned(), world = InWorld();
   std::string fault = CheckItems(owned, world);
-  if (fault.empty()) fault = CheckRounds();
   if (fault.empty()) fault = CheckCounts();
+  if (fault.empty()) fault = CheckRounds();
   if (fault.empty()) fault = CheckFighters();
   if (fault.empty()) fault = CheckPanel();
   if (fault.empty()) fault = CheckDeadPlayer();
@@ -131,16 +131,24 @@ std::string SoakInvariants::CheckRounds() {
   long now = 0;
   for (const Loadout::Calibre& c : Loadout::Calibres()) now += gm->loadout.*c.stock;
   const Level* level = Level::Current();
-  const Player* p = level ? level->m_player.Get() : nullptr;
+  // A player carried to the next classroom or wave is in no level for a while; its magazines still count.
+  const Player* inLevel = level ? level->m_player.Get() : nullptr;
+  const Player* p = inLevel ? inLevel : player_.Get();
   if (p) now += p->mainWeaponBulletNum + p->supWeaponBulletNum + p->handGunBulletNum;
   const std::optional<long> before = rounds_;
+  const long fired = before ? gm->loadout.roundsFired - roundsFired_ : 0;
   rounds_ = now;
-  // A new player's guns are loaded from the stock as it was saved with the last match's magazines.
-  const bool newPlayer = p != player_;
+  roundsFired_ = gm->loadout.roundsFired;
   player_ = p;
-  // Rounds are fired, or go with a broken gun; they grow only by a known cause.
-  if (before && now > *before && !allowed_.roundsIn && !newPlayer)
-    return "items conserved: the rounds grew from " + std::to_string(*before) + " to " + std::to_string(now);
+  if (!before) return {};
+  // Each shot spends one round from a magazine. Reloads, unloading, a broken gun's rounds and leaving
+  // a level only move rounds between the magazines and the stock, so nothing else makes them fewer.
+  const long left = *before - fired;
+  const std::string counts = " (" + std::to_string(*before) + " before, " + std::to_string(fired) + " fired, " +
+                             std::to_string(now) + " now)";
+  if (now < left) return "items conserved: " + std::to_string(left - now) + " rounds vanished" + counts;
+  // They grow only by a known cause.
+  if (now > left && !allowed_.roundsIn) return "items conserved: the rounds grew" + counts;
   return {};
 }
 
@@ -168,16 +176,21 @@ std::string SoakInvariants::CheckFighters() {
   squadOverhealed_ = squadOverhealed_ || allowed_.overheal;
   // A rogue run carries its player, overhealed or not, from wave to wave through a gap with no level.
   if (!level) return {};
+  // A wave being loaded has no player until the carried one is handed over: only another player starts afresh.
+  const Player* p = level->m_player.Get();
+  if (p && p != overHealPlayer_) overHealHP_.reset();
+  if (p) overHealPlayer_ = p;
+  // The card that heals is applied as the next wave's loading screen opens: what it gave is noted here,
+  // before that screen hides the fighters, or the carried player arrives over its maximum unexplained.
+  if (p && allowed_.overheal) overHealHP_ = std::max(overHealHP_.value_or(0), p->HP());
   // Behind the loading screen the fighters are out of play: the next level is not yet running, and the
   // maximum read for the player (its rogue bonus counts only in a running rogue level) may not be its own.
   if (pm && pm->nowOpenPanel == PanelType::LoadingPanel) return {};
-  if (const Player* p = level->m_player.Get()) {
-    if (p != overHealPlayer_) overHealHP_.reset();
-    overHealPlayer_ = p;
+  if (p) {
     const int max = p->EffectiveHPMax();
     // The rogue run's healing card has no cap; above the maximum the HP only falls until a card lifts it again.
     const bool over = p->HP() > max;
-    const bool allowedOver = over && (allowed_.overheal || (overHealHP_ && p->HP() <= *overHealHP_));
+    const bool allowedOver = over && overHealHP_ && p->HP() <= *overHealHP_;
     if (p->HP() < 0 || (over && !allowedOver)) return "HP within 0 and max: " + HPFault("the player", p->HP(), max);
     overHealHP_ = over ? std::optional<int>(p->HP()) : std::nullopt;
   }

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "items/ItemDataBase.h"
+
+class Player;
 
 class SoakInvariants {
  public:
@@ -47,7 +50,8 @@ class SoakInvariants {
   Allowance allowed_;
   Records owned_, world_;       // as the last check saw them; held so that a record that left is still there to look at
   std::optional<long> rounds_;  // stock and loaded rounds, when a match runs
-  const void* player_ = nullptr;  // the player whose magazines rounds_ counted, compared only
+  long roundsFired_ = 0;        // the shots' count as rounds_ was taken
+  engine::Ref<const Player> player_;  // the player whose magazines rounds_ counted
   bool checkedOnce_ = false;
   std::optional<int> overHealHP_;  // the player's HP while above its maximum
   const void* overHealPlayer_ = nullptr;  // the player it was seen on, compared only

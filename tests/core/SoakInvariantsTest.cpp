@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/BuffCardItem.h"
 #include "battle_ui/ControllerPanel.h"
 #include "battle_ui/CtrlHintPanel.h"
+#include "battle_ui/RougeRewardPanel.h"
 #include "combat/Enemy.h"
 #include "combat/Level.h"
 #include "combat/Player.h"
+#include "combat/RougeManager.h"
 #include "core/GameManager.h"
 #include "core/PanelManager.h"
 #include "engine/GameObject.h"
@@ -19,6 +22,7 @@
 #include "game/SoakInvariants.h"
 #include "items/ItemDicManager.h"
 #include "support/MainSceneTest.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -61,6 +65,9 @@ TEST_P(SoakFaults, AreNamed) {
       {"a record lost", [] { loadout().nowUseMainWeapon = std::make_shared<GunItemData>(); }, "vanished"},
       {"coins below zero", [] { GameManager::instance->coinNum = -1; }, "no count below zero: coinNum"},
       {"rounds made", [] { loadout().ARBulletNum += 30; }, "rounds grew"},
+      {"rounds gone from the stock", [] { loadout().ARBulletNum -= 1; }, "1 rounds vanished"},
+      {"a round gone from a magazine unfired", [] { player()->mainWeaponBulletNum -= 1; }, "1 rounds vanished"},
+      {"a shot counted that spent nothing", [] { ++loadout().roundsFired; }, "rounds grew"},
       {"a magazine below zero", [] { player()->mainWeaponBulletNum = -1 - loadout().ARBulletNum; }, "below zero"},
       {"the player above its maximum", [] { player()->SetHP(player()->EffectiveHPMax() + 1); }, "HP within 0 and max"},
       {"an enemy below zero", [] { anEnemy()->SetHP(-5); }, "HP within 0 and max"},
@@ -85,7 +92,7 @@ TEST_P(SoakFaults, AreNamed) {
   EXPECT_NE(fault.find(f.expected), std::string::npos) << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SoakFaults, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Faults, SoakFaults, ::testing::Range(0, 13));
 
 TEST_F(SoakInvariantsTest, KnownCausesPass) {
   // A purchase: the step that bought it allows the record and its rounds.
@@ -96,6 +103,44 @@ TEST_F(SoakInvariantsTest, KnownCausesPass) {
   // The allowance was for that step only.
   loadout().wareHourseItems.push_back(Fresh());
   EXPECT_NE(invariants.Check(), "");
+}
+
+TEST_F(SoakInvariantsTest, RoundsFallOnlyByShots) {
+  Player& p = *player();
+  p.ChangeGun(NowUseWeaponType::主武器);
+  ASSERT_GT(p.mainWeaponBulletNum, 1);
+  const auto shoot = [&p] {
+    p.trigger.atkTime = 0;
+    p.ShotBullet();
+  };
+  shoot();
+  ASSERT_EQ(loadout().roundsFired, 1);
+  EXPECT_EQ(invariants.Check(), "");
+  // A reload and the gun unloaded move rounds between the magazines and the stock.
+  p.LoadBullet(NowUseWeaponType::主武器, loadout().nowUseMainWeapon, false);
+  EXPECT_EQ(invariants.Check(), "");
+  p.ReturnAllBullet();
+  EXPECT_EQ(invariants.Check(), "");
+  // A gun that breaks on its shot: one round fired, the rest of its magazine back to the stock.
+  p.LoadBullet(NowUseWeaponType::主武器, loadout().nowUseMainWeapon, false);
+  ItemDicManager::instance->gunDurabilityRatioDic[loadout().nowUseMainWeapon->itemType] = 1.0f;
+  loadout().nowUseMainWeapon->durability = 1;
+  shoot();
+  ASSERT_TRUE(loadout().nowUseMainWeapon->IsEmpty());
+  EXPECT_EQ(invariants.Check(), "");
+}
+
+TEST_F(SoakInvariantsTest, ACarriedPlayersMagazinesStillCount) {
+  // Between two classrooms or waves the player belongs to no level; then it is destroyed unloaded.
+  ASSERT_GT(player()->mainWeaponBulletNum, 0);
+  const engine::Ref<Player> carried = Level::Current()->m_player;
+  Level::Current()->m_player = nullptr;
+  PanelManager::instance->nowOpenPanel = PanelType::LoadingPanel;
+  EXPECT_EQ(invariants.Check(), "");
+  engine::Destroy(&carried->gameObject());
+  Frames(1);
+  ASSERT_FALSE(carried);
+  EXPECT_NE(invariants.Check().find("rounds vanished"), std::string::npos);
 }
 
 TEST_F(SoakInvariantsTest, AWornOutGunLeavesByItself) {
@@ -113,6 +158,65 @@ TEST_F(SoakInvariantsTest, ADeadPlayerThatMovesIsCaught) {
   const engine::Vector3 at = p.transform().position();
   p.transform().SetPosition({at.x + 1, at.y, at.z});
   EXPECT_NE(invariants.Check().find("moved while dead"), std::string::npos);
+}
+
+// A rogue run's healing card lifts the carried dog over its maximum just as the
+// next wave's loading screen opens; the dog arrives on that wave still over it.
+class SoakRogueRunTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    Boot();
+    RougeRun::ResetRougeData();
+    GameManager::instance->InsLevel(MapName::RougeMap1, MapType::RougeZone);
+    Frames(160);
+    ASSERT_NE(Level::Current(), nullptr);
+    ASSERT_NE(player(), nullptr);
+    ASSERT_EQ(invariants.Check(), "");
+  }
+  static Player* player() { return Level::Current()->m_player.Get(); }
+  // Clears the wave with one card chosen, checking every frame until the next wave's battle screen is up.
+  void NextWaveWith(RougeRewardType kind) {
+    const MapName leaving = Level::Current()->thisMapName;
+    PanelManager& pm = *PanelManager::instance;
+    pm.OpenPanel(PanelType::RougeRewardPanel, false);
+    RougeRewardPanel& cards = *pm.Panel<RougeRewardPanel>();
+    cards.leftCard->InitCard(RougeManager::instance->GetRougeCardByType(kind));
+    cards.leftCard->clickBtn->Click();
+    invariants.Allow({.overheal = true});
+    cards.confrimBtn->Click();
+    ASSERT_EQ(invariants.Check(), "");
+    for (int frame = 0; frame < 600; ++frame) {
+      Frames(1);
+      ASSERT_EQ(invariants.Check(), "") << "frame " << frame;
+      const Level* now = Level::Current();
+      if (now && now->thisMapName != leaving && pm.nowOpenPanel != PanelType::LoadingPanel) return;
+    }
+    FAIL() << "the next wave never started";
+  }
+
+  SoakInvariants invariants;
+};
+
+TEST_F(SoakRogueRunTest, AHealingCardAtFullHealthCarriesItsOverhealIntoTheNextWave) {
+  player()->SetHP(player()->EffectiveHPMax());
+  NextWaveWith(RougeRewardType::角色生命回复);
+  ASSERT_EQ(RougeRun::Get().mapLevel, 1);
+  EXPECT_EQ(player()->EffectiveHPMax(), 1000);
+  EXPECT_GT(player()->HP(), 1000);
+  // Above the maximum the HP may only fall.
+  player()->SetHP(player()->HP() - 1);
+  EXPECT_EQ(invariants.Check(), "");
+  player()->SetHP(player()->HP() + 1);
+  EXPECT_NE(invariants.Check().find("HP within 0 and max"), std::string::npos);
+}
+
+TEST_F(SoakRogueRunTest, AMaximumCardRaisesHealthAndMaximumTogether) {
+  player()->SetHP(player()->EffectiveHPMax());
+  NextWaveWith(RougeRewardType::角色生命上限提升);
+  EXPECT_EQ(RougeRun::Get().playerHPMaxUp, 100);
+  EXPECT_EQ(player()->EffectiveHPMax(), 1100);
+  EXPECT_LE(player()->HP(), 1100);
 }
 
 }  // namespace
