@@ -176,10 +176,14 @@ engine::Co LoadingPanel::RougeLoad(std::string nowLevelName) {
   co_await LoadBehindBar(next, nowLevelName);
   auto* level = dynamic_cast<Rouge_Level*>(Level::Current());
   if (LoadFailed() || !level) {
-    // Nothing to carry them to: they go, rather than linger outside any level.
+    // Nothing to carry them to: they go, rather than linger outside any level;
+    // the dog's loaded rounds go back to the stock first.
     for (const Rouge_Level::Carried& c : team)
       if (c.teammate) engine::Destroy(&c.teammate->gameObject());
-    if (player) engine::Destroy(&player->gameObject());
+    if (player) {
+      player->ReturnAllBullet();
+      engine::Destroy(&player->gameObject());
+    }
     co_return;
   }
   if (player) {

@@ -3,6 +3,7 @@
 // change allowed by a known cause, or no change at all, passes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/Transform.h"
 #include "game/SoakInvariants.h"
 #include "items/ItemDicManager.h"
+#include "resources/Resources.h"
 #include "support/MainSceneTest.h"
 #include "ui/Button.h"
 
@@ -217,6 +219,30 @@ TEST_F(SoakRogueRunTest, AMaximumCardRaisesHealthAndMaximumTogether) {
   EXPECT_EQ(RougeRun::Get().playerHPMaxUp, 100);
   EXPECT_EQ(player()->EffectiveHPMax(), 1100);
   EXPECT_LE(player()->HP(), 1100);
+}
+
+// A next wave whose map cannot be read: the carried dog goes, and the rounds in
+// its guns go back to the stock first (the rounds check holds every frame).
+TEST_F(SoakRogueRunTest, AWaveThatFailsToLoadGivesTheDogsLoadedRoundsBack) {
+  const std::filesystem::path assets = engine::Resources::Root();
+  const std::filesystem::path copy = std::filesystem::temp_directory_path() / "pawstrike-no-second-wave";
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(assets, copy, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(copy / "levels" / "RougeMap2.tmj");
+  engine::Resources::SetRoot(copy);
+  PanelManager& pm = *PanelManager::instance;
+  pm.OpenPanel(PanelType::RougeRewardPanel, false);
+  RougeRewardPanel& cards = *pm.Panel<RougeRewardPanel>();
+  cards.leftCard->InitCard(RougeManager::instance->GetRougeCardByType(RougeRewardType::角色武器伤害提升));
+  cards.leftCard->clickBtn->Click();
+  cards.confrimBtn->Click();
+  for (int frame = 0; frame < 600 && pm.nowOpenPanel != PanelType::MainMenuPanel; ++frame) {
+    Frames(1);
+    ASSERT_EQ(invariants.Check(), "") << "frame " << frame;
+  }
+  engine::Resources::SetRoot({});
+  std::filesystem::remove_all(copy);
+  EXPECT_EQ(pm.nowOpenPanel, PanelType::MainMenuPanel) << "a failed load goes back to the menu";
 }
 
 }  // namespace
