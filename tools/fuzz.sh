@@ -47,10 +47,12 @@ seed() {  # seed TARGET: the working corpus, from the kept one and the tree
 
 run() {  # run TARGET SECONDS [RUNS]
   seed "$1"
+  # No leak checks, ASan's nor libFuzzer's: a game kept across inputs holds
+  # memory by design, and libFuzzer would run each such input twice to look.
   export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
   export PAWSTRIKE_ASSETS="$PWD/assets" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
   local log="$build/fuzz-$1.log" code=0
-  "$build/fuzz/fuzz_$1" -max_total_time="$2" -runs="${3:--1}" -max_len=65536 -timeout=20 -print_final_stats=1 \
+  "$build/fuzz/fuzz_$1" -max_total_time="$2" -runs="${3:--1}" -max_len=65536 -timeout=20 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$1-" "$build/corpus/$1" >"$log" 2>&1 || code=$?
   grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)" "$log" | sed "s/^/  /" || true
   [ "$code" -eq 0 ] || { tail -40 "$log"; echo "fuzz $1: a crash, kept in $build/crashes/"; return 1; }

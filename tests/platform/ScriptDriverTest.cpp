@@ -237,6 +237,23 @@ TEST_F(ScriptDriverTest, UntilRunsFramesUntilTheCheckHoldsEvenWhilePaused) {
   EXPECT_EQ(driver.lastError(), "t.jsonl:1: needs a number \"within\" from 0 to 36000");
 }
 
+TEST_F(ScriptDriverTest, UntilAReadThatDoesNotExistFailsAtOnce) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"cmd":"until","what":"fram","atLeast":0,"within":60})", "t.jsonl:1: nothing to read called \"fram\""},
+      {R"({"cmd":"until","atLeast":0,"within":60})", "t.jsonl:1: needs a text \"what\""},
+  };
+  for (const Case& c : cases) {
+    const int before = Time::frameCount();
+    EXPECT_EQ(RunScript(c.line), 1) << c.line;
+    EXPECT_EQ(driver.lastError(), c.error) << c.line;
+    EXPECT_EQ(Time::frameCount(), before) << c.line << ": it waited for a read that can never come true";
+  }
+}
+
 TEST_F(ScriptDriverTest, SetPrefWritesIntegersAndTexts) {
   EXPECT_EQ(RunScript(R"({"cmd":"setPref","key":"a","value":5})"
                       "\n"

@@ -173,6 +173,8 @@ TEST_F(UiGestureTest, ReadsTheRectanglePictureAndFillOfAWidget) {
 }
 
 TEST_F(UiGestureTest, WrongOrMissingFieldsAreReportedNotThrown) {
+  const char* kTooManyMoves =
+      "the drag takes more than 10000 moves of \"step\" canvas units: shorten it or take longer steps";
   const struct {
     const char* line;
     const char* error;
@@ -183,6 +185,8 @@ TEST_F(UiGestureTest, WrongOrMissingFieldsAreReportedNotThrown) {
       {R"({"cmd":"drag","points":[[1,2],["a",3]]})", "needs \"points\", a list of at least 2 points [x, y]"},
       {R"({"cmd":"drag","points":[[1,2],[3,4]],"step":0})", "\"step\" is 0.1 to 1000 canvas units"},
       {R"({"cmd":"drag","points":[[1,2],[3,4]],"step":"fine"})", "needs a number \"step\""},
+      {R"({"cmd":"drag","points":[[0,0],[100000,0]],"step":0.1})", kTooManyMoves},
+      {R"({"cmd":"drag","points":[[0,0],[3e38,0],[-3e38,0]]})", kTooManyMoves},
       {R"({"cmd":"stick","path":"Canvas/pad","action":"press"})", "no stick at \"Canvas/pad\""},
       {R"({"cmd":"key","key":"w","down":"yes"})", "needs true or false \"down\""},
       {R"({"cmd":"read","what":"visible","path":null})", "needs a text \"path\""},

@@ -1,5 +1,6 @@
 #include "driver/GestureDriverCommands.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,20 @@ bool PlaceOnWidget(const Json& a, std::vector<Vector2>& points, std::string& e) 
   return true;
 }
 
+// A drag moves the pointer once per step of its path: far-apart points (a
+// typo of 1e6 for 1e2) would run for minutes.
+constexpr double kMostDragMoves = 10000;
+
+bool FewEnoughMoves(const std::vector<Vector2>& points, double step, std::string& e) {
+  double moves = 0;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double dx = double(points[i].x) - points[i - 1].x, dy = double(points[i].y) - points[i - 1].y;
+    moves += std::ceil(std::hypot(dx, dy) / step);
+  }
+  if (moves <= kMostDragMoves) return true;
+  return e = "the drag takes more than 10000 moves of \"step\" canvas units: shorten it or take longer steps", false;
+}
+
 // A press at the first point, then each leg of the path in its own frame,
 // then the release at the last point.
 bool Drag(const Json& a, std::string& e) {
@@ -39,6 +54,7 @@ bool Drag(const Json& a, std::string& e) {
   if (!DriverArgs::Points(a, "points", 2, points, e) || !DriverArgs::OptionalNumber(a, "step", step, e)) return false;
   if (step < 0.1 || step > 1000) return e = "\"step\" is 0.1 to 1000 canvas units", false;
   if (a.contains("path") && !PlaceOnWidget(a, points, e)) return false;
+  if (!FewEnoughMoves(points, step, e)) return false;
   ui::PressAt(points.front(), kDragPointer);
   World::Current().Frame();
   for (size_t i = 1; i < points.size(); ++i) {

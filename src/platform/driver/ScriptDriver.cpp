@@ -209,15 +209,17 @@ void ScriptDriver::RegisterBuiltins() {
   });
 }
 
-bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
+const ScriptDriver::Query* ScriptDriver::FindQuery(const Json& line, std::string& error) const {
   std::string what;
-  if (!Text(line, "what", what, error)) return false;
+  if (!Text(line, "what", what, error)) return nullptr;
   auto it = queries_.find(what);
-  if (it == queries_.end()) {
-    error = "nothing to read called \"" + what + "\"";
-    return false;
-  }
-  return it->second(line, value, error) && SelectAt(line, value, error) && CountIf(line, value, error);
+  if (it == queries_.end()) return error = "nothing to read called \"" + what + "\"", nullptr;
+  return &it->second;
+}
+
+bool ScriptDriver::Read(const Json& line, Json& value, std::string& error) {
+  const Query* query = FindQuery(line, error);
+  return query && (*query)(line, value, error) && SelectAt(line, value, error) && CountIf(line, value, error);
 }
 
 bool ScriptDriver::Remember(const Json& line, Json& result, std::string& error) {
@@ -241,6 +243,8 @@ bool ScriptDriver::Assert(const Json& line, Json& result, std::string& error) {
 bool ScriptDriver::Until(const Json& line, Json& result, std::string& error) {
   double within = 0;
   if (!Number(line, "within", 0, kMostSeconds, within, error)) return false;
+  // A read that does not exist never comes true: no point waiting for it.
+  if (!FindQuery(line, error)) return false;
   // Real seconds, so that a wait for something that pauses the game ends too.
   const double end = Time::unscaledTime() + within - 1e-6;
   while (!Assert(line, result, error)) {

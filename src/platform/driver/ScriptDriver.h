@@ -43,6 +43,8 @@ class ScriptDriver {
   bool SafeDispatch(const Json& line, Json& result, std::string& error);
   // Runs the line after replacing each {"remembered":NAME} in it.
   bool Dispatch(const Json& written, Json& result, std::string& error);
+  // The read that the line's "what" names, or null with error set.
+  const Query* FindQuery(const Json& line, std::string& error) const;
   bool Read(const Json& line, Json& value, std::string& error);
   bool Assert(const Json& line, Json& result, std::string& error);
   bool Remember(const Json& line, Json& result, std::string& error);
