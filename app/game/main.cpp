@@ -20,6 +20,7 @@
 #include "resources/Resources.h"
 #include "runtime/CommandLine.h"
 #include "runtime/DataFolder.h"
+#include "runtime/ResidentMemory.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool StartMainScene() {
   // A fault that stops start-up is said once, below, not also by the log echo.
   engine::Log::SetEcho(false);
   const std::string fault = MainScene::Build();
+  engine::ResidentMemory::ReturnFreedMemorySooner();
   engine::Log::SetEcho(true);
   if (fault.empty()) return true;
   std::fprintf(stderr, "pawstrike: cannot start: %s\n", fault.c_str());
