@@ -125,6 +125,7 @@ TEST_F(VectorPicturesTest, EachDrawnSizeIsRasterisedOnceAndTheOldestSizeGoes) {
 }
 
 TEST_F(VectorPicturesTest, SizesAllDrawnInOneFrameAreNotDroppedForANewOne) {
+  renderer_->sprites().SetRasterBudgetMs(1e9);  // only the kept sizes may stop it here
   DrawList list;
   for (int i = 0; i <= static_cast<int>(SpriteTextures::kSizesPerSprite); ++i)
     list.Add(DrawList::Layer::Canvas, Quad({50.0f + i, 50}).quads[0]);

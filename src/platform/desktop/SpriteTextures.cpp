@@ -126,7 +126,7 @@ bool SpriteTextures::MayRasterize(const Sprite& sprite, const Slot& slot, const 
     ++kept;
     spare = spare || r.lastFrame != frame_;
   }
-  return (kept < Limit(sprite, key) || spare) && spentMs < kRasterBudgetMs;
+  return (kept < Limit(sprite, key) || spare) && spentMs < rasterBudgetMs_;
 }
 
 SDL_Texture* SpriteTextures::Get(const Sprite& sprite, const RasterKey& key) {

@@ -35,6 +35,9 @@ class SpriteTextures {
 
   // Starts a frame: the rasterising budget is full again.
   void BeginFrame();
+  // The budget a frame may spend rasterising (kRasterBudgetMs unless set): tests
+  // of which sizes are kept set it beyond reach, so a busy machine cannot decide them.
+  void SetRasterBudgetMs(double ms) { rasterBudgetMs_ = ms; }
   // The texture to draw sprite from at key (the key is ignored for a PNG), or
   // nullptr (logged once) when its file cannot be loaded. A vector sprite not
   // yet made at key is rasterised now, unless the frame's budget is spent or
@@ -58,6 +61,7 @@ class SpriteTextures {
 
  private:
   struct Raster;
+  double rasterBudgetMs_ = kRasterBudgetMs;
   struct Slot;
   Slot* OwnSlot(const Sprite& sprite) const;
   Slot& SlotOf(const Sprite& sprite);
